@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds everything with warnings as errors, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=ON
+cmake --build build/test
+# A throw-away PostgreSQL cluster for the server's store tests; stopped on exit.
+source tools/pg_throwaway.sh
+pg_throwaway_start
+trap pg_throwaway_stop EXIT
+ctest --test-dir build/test --output-on-failure -j "$(nproc)"
