@@ -1,0 +1,38 @@
+// The plain preference store: keys to integers or strings, kept as one JSON file that is
+// rewritten atomically (temporary file, fsync, rename) on every change. A file that cannot be
+// read is reported in the debug log and reads as empty; the next change rewrites it whole.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PlainPreferences {
+ public:
+  explicit PlainPreferences(std::filesystem::path file);  // loads the file if there is one
+
+  int GetInt(std::string_view key, int defaultValue = 0) const;        // default when missing or a string
+  std::string GetString(std::string_view key, std::string_view defaultValue = "") const;  // default when missing or an integer
+  bool HasKey(std::string_view key) const;
+  bool SetInt(std::string_view key, int value);                        // false (and logged) when the file could not be written
+  bool SetString(std::string_view key, std::string_view value);
+  bool DeleteAll();                                                    // every key, and the file
+
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  using Value = std::variant<int, std::string>;
+  bool Set(std::string_view key, Value value);
+  bool WriteLocked() const;
+
+  std::filesystem::path file_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Value, std::less<>> values_;
+};
+
+}  // namespace engine
