@@ -1,0 +1,38 @@
+#include "engine/text/persian.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* logical;
+  const char* visual;
+};
+
+// Expected strings are written as presentation forms in visual (left-to-right) order.
+const Case kCases[] = {
+    {"DigitsBecomeArabicIndic", "12", "\u0661\u0662"},
+    {"AllTenDigits", "0123456789", "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"},
+    // seen initial, lam-alef final ligature (its filler removed), meem isolated; reversed.
+    {"SentenceJoinedAndReversed", "سلام", "\uFEE1\uFEFC\uFEB3"},
+    // The number stays left to right and sits at the line's left end.
+    {"SentenceWithDigits", "سلام 12", "\u0661\u0662 \uFEE1\uFEFC\uFEB3"},
+    // Persian peh, Farsi yeh and keheh keep their own presentation forms.
+    {"PersianLetters", "پیک", "\uFB8F\uFBFF\uFB58"},
+    {"LatinRunKeepsItsOrder", "به Tarvix", "Tarvix \uFEEA\uFE91"},
+    {"LinesConvertedApart", "با\n12\nab", "\uFE8E\uFE91\n\u0661\u0662\nab"},
+    {"TrailingNewlineKept", "با\n", "\uFE8E\uFE91\n"},
+    {"Empty", "", ""},
+};
+
+class PersianDisplayTest : public testing::TestWithParam<Case> {};
+
+TEST_P(PersianDisplayTest, GivesVisualString) {
+  EXPECT_EQ(engine::PersianDisplay(GetParam().logical), GetParam().visual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PersianDisplayTest, testing::ValuesIn(kCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
