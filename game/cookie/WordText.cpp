@@ -4,32 +4,16 @@
 #include <charconv>
 #include <stdexcept>
 
-namespace {
-
-// Length in bytes of the UTF-8 sequence starting with `lead`; stray bytes count as one.
-size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
-}  // namespace
+#include "engine/text/utf8.h"
 
 std::vector<std::string> SplitLetters(std::string_view word) {
   std::vector<std::string> letters;
-  for (size_t at = 0; at < word.size();) {
-    size_t length = std::min(SequenceLength(static_cast<unsigned char>(word[at])), word.size() - at);
-    letters.emplace_back(word.substr(at, length));
-    at += length;
-  }
+  for (char32_t point : engine::DecodeUtf8(word)) letters.push_back(engine::EncodeUtf8(std::u32string_view(&point, 1)));
   return letters;
 }
 
 int LetterCount(std::string_view word) {
-  return static_cast<int>(std::count_if(word.begin(), word.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<int>(engine::DecodeUtf8(word).size());
 }
 
 std::string RemoveSpaces(std::string_view word) {

@@ -1,0 +1,26 @@
+// The word-connect mode's stored progress: the frontier level's revealed cells, the words found
+// in the mode and the extra words counted into the cup.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cookie_progress {
+
+inline constexpr char kSavedDiscovered[] = "savedDiscovered";              // plain string
+inline constexpr char kUsedKeyAnswers[] = "usedKeyAnswers";                // secure JSON list
+inline constexpr char kLastLevelDummyAnswers[] = "lastLevelDummyAnswers";  // secure JSON list
+inline constexpr char kDummyAnswerCounter[] = "dummyAnswerCounter";        // plain integer
+inline constexpr char kFirstTimeDummy[] = "firstTimeDummy";                // plain string
+
+// `saved` with `cellNumber` appended after a "," unless it is already listed.
+std::string AppendDiscoveredCell(std::string_view saved, int cellNumber);
+// The cells of a "savedDiscovered" text; an entry that is not a number is skipped and logged.
+std::vector<int> ParseDiscoveredCells(std::string_view saved);
+
+// A JSON list of words in the secure store; a missing or broken value reads as empty (logged).
+std::vector<std::string> LoadWordList(std::string_view key);
+void SaveWordList(std::string_view key, const std::vector<std::string>& words);
+
+}  // namespace cookie_progress
