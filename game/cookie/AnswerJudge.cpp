@@ -4,6 +4,8 @@
 
 #include "cookie/WordText.h"
 
+namespace tarvix {
+
 int KeyAnswerAward(const std::string& word) { return LetterCount(word) * 3 / 2; }
 
 bool IsDummyAnswer(const std::string& word, const CookieLevel& level,
@@ -27,3 +29,5 @@ Judgement JudgeWord(const std::string& word, const JudgeInputs& in) {
   if (isDummy) return {WordVerdict::ExtraWordOnReplay};
   return {isCrosswordWord ? WordVerdict::Duplicate : WordVerdict::Wrong};
 }
+
+}  // namespace tarvix

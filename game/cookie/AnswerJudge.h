@@ -6,6 +6,8 @@
 
 #include "Level_Scripts/CookieLevel.h"
 
+namespace tarvix {
+
 enum class WordVerdict {
   NewWord,            // a crossword word not yet found in this play
   ExtraWordCounted,   // an extra word on the frontier level, new to the cup
@@ -42,3 +44,5 @@ bool IsDummyAnswer(const std::string& word, const CookieLevel& level,
 
 // The cases are tested in order; exactly one applies.
 Judgement JudgeWord(const std::string& word, const JudgeInputs& in);
+
+}  // namespace tarvix

@@ -5,7 +5,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/util/debug_log.h"
 
-namespace cookie_progress {
+namespace tarvix::cookie_progress {
 
 namespace {
 
@@ -54,4 +54,4 @@ void SaveWordList(std::string_view key, const std::vector<std::string>& words) {
   engine::Preferences::Secure().SetString(key, engine::Json(words).dump());
 }
 
-}  // namespace cookie_progress
+}  // namespace tarvix::cookie_progress

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cookie_progress {
+namespace tarvix::cookie_progress {
 
 inline constexpr char kSavedDiscovered[] = "savedDiscovered";              // plain string
 inline constexpr char kUsedKeyAnswers[] = "usedKeyAnswers";                // secure JSON list
@@ -23,4 +23,4 @@ std::vector<int> ParseDiscoveredCells(std::string_view saved);
 std::vector<std::string> LoadWordList(std::string_view key);
 void SaveWordList(std::string_view key, const std::vector<std::string>& words);
 
-}  // namespace cookie_progress
+}  // namespace tarvix::cookie_progress

@@ -4,6 +4,8 @@
 
 #include "cookie/WordText.h"
 
+namespace tarvix {
+
 namespace {
 
 constexpr int kColumns = 9;
@@ -98,3 +100,5 @@ bool CrosswordBoard::IsWon(bool isFrontierLevel) const {
   bool allShown = std::all_of(cells_.begin(), cells_.end(), [](const CrosswordCell& c) { return c.isDiscovered; });
   return normalShown && (allShown || isFrontierLevel);
 }
+
+}  // namespace tarvix

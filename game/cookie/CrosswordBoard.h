@@ -7,6 +7,8 @@
 
 #include "Level_Scripts/CookieLevel.h"
 
+namespace tarvix {
+
 // A tile's place in the tile area (width x height, centred on the origin, y up).
 struct TilePoint {
   float x = 0;
@@ -54,3 +56,5 @@ class CrosswordBoard {
   std::vector<CrosswordCell> cells_;
   std::vector<int> sorted_;
 };
+
+}  // namespace tarvix

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace tarvix {
+
 struct WheelPoint {
   float x = 0;
   float y = 0;
@@ -14,3 +16,5 @@ inline WheelPoint WheelLetterPosition(int b, int n, float radius) {
   double angle = 2 * std::numbers::pi * b / n;
   return {static_cast<float>(radius * std::sin(angle)), static_cast<float>(radius * std::cos(angle))};
 }
+
+}  // namespace tarvix

@@ -6,6 +6,8 @@
 
 #include "engine/text/utf8.h"
 
+namespace tarvix {
+
 std::vector<std::string> SplitLetters(std::string_view word) {
   std::vector<std::string> letters;
   for (char32_t point : engine::DecodeUtf8(word)) letters.push_back(engine::EncodeUtf8(std::u32string_view(&point, 1)));
@@ -40,3 +42,5 @@ std::vector<int> SplitCellNumbers(std::string_view cellNumbers) {
 bool Contains(const std::vector<std::string>& list, std::string_view word) {
   return std::find(list.begin(), list.end(), word) != list.end();
 }
+
+}  // namespace tarvix

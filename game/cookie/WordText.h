@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tarvix {
+
 // The letters of a UTF-8 word, one code point each (Persian letters are several bytes).
 std::vector<std::string> SplitLetters(std::string_view word);
 
@@ -20,3 +22,5 @@ std::vector<int> SplitCellNumbers(std::string_view cellNumbers);
 
 // Whether `list` holds `word`, compared by exact character equality.
 bool Contains(const std::vector<std::string>& list, std::string_view word);
+
+}  // namespace tarvix

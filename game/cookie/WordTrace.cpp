@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace tarvix {
+
 bool WordTrace::Start(int letter) {
   if (tracing_) return false;
   tracing_ = true;
@@ -27,3 +29,5 @@ std::vector<int> WordTrace::Finish() {
   tracing_ = false;
   return std::exchange(picked_, {});
 }
+
+}  // namespace tarvix

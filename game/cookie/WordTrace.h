@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace tarvix {
+
 // Letters are named by their index on the wheel.
 class WordTrace {
  public:
@@ -23,3 +25,5 @@ class WordTrace {
   bool tracing_ = false;
   std::vector<int> picked_;
 };
+
+}  // namespace tarvix

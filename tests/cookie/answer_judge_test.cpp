@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvix {
 namespace {
 
 struct JudgeCase {
@@ -58,3 +59,4 @@ TEST(KeyAnswerAward, CountsLettersNotBytes) {
 }
 
 }  // namespace
+}  // namespace tarvix

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvix {
 namespace {
 
-using cookie_progress::AppendDiscoveredCell;
-using cookie_progress::ParseDiscoveredCells;
+using tarvix::cookie_progress::AppendDiscoveredCell;
+using tarvix::cookie_progress::ParseDiscoveredCells;
 
 TEST(SavedDiscovered, EachCellIsListedOnceByWholeEntry) {
   EXPECT_EQ(AppendDiscoveredCell("", 5), "5");
@@ -18,3 +19,4 @@ TEST(SavedDiscovered, EachCellIsListedOnceByWholeEntry) {
 }
 
 }  // namespace
+}  // namespace tarvix

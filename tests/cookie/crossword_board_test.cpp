@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvix {
 namespace {
 
 constexpr float kWidth = 900;
@@ -131,3 +132,4 @@ TEST(CrosswordBoard, MalformedCellListFailsTheLoad) {
 }
 
 }  // namespace
+}  // namespace tarvix

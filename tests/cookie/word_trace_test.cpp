@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace tarvix {
 namespace {
 
 using Step = WordTrace::Step;
@@ -28,3 +29,4 @@ TEST(WordTrace, LettersJoinOnceAndTheSecondToLastUndoesTheLastStep) {
 }
 
 }  // namespace
+}  // namespace tarvix
