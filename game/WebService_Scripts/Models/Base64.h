@@ -1,0 +1,9 @@
+// Standard Base64 with padding.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+std::string EncodeBase64(std::string_view bytes);
+std::optional<std::string> DecodeBase64(std::string_view text);  // none unless strictly well-formed

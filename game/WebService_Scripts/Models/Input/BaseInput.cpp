@@ -1,0 +1,10 @@
+#include "WebService_Scripts/Models/Input/BaseInput.h"
+
+#include <charconv>
+
+double WidenedVersion(std::string_view versionText) {
+  float value = 0;
+  auto [end, error] = std::from_chars(versionText.data(), versionText.data() + versionText.size(), value);
+  if (error != std::errc{} || end != versionText.data() + versionText.size()) return 0;
+  return static_cast<double>(value);
+}

@@ -1,0 +1,41 @@
+// Progress sync and rewards: GetInitialData, SendData, RedeemCode.
+#pragma once
+
+#include <string>
+
+#include "WebService_Scripts/Models/Input/BaseInput.h"
+
+struct GetInitialDataInput : BaseInput {
+  std::string Market = "cafebazaar";
+  int LastCoins = 0;
+  std::string LastStages;
+  std::string ClientCode;
+  int StoryEpisodeNumber = 0;
+  bool Hl = false;  // the player did not win the last online match
+  std::string Platform = "Android";
+
+  TARVIX_RECORD(GetInitialDataInput, UserToken, Version, Market, LastCoins, LastStages, ClientCode,
+                StoryEpisodeNumber, Hl, Platform)
+};
+
+struct SendDataInput : BaseInput {
+  int LastCoins = 0;
+  bool IsLeaderboard = false;
+  std::string LastStages;
+  std::string ClientCode;
+  int StoryEpisodeNumber = 0;
+
+  TARVIX_RECORD(SendDataInput, UserToken, Version, LastCoins, IsLeaderboard, LastStages, ClientCode,
+                StoryEpisodeNumber)
+};
+
+struct RedeemCodeInput : BaseInput {
+  std::string Code;
+
+  TARVIX_RECORD(RedeemCodeInput, UserToken, Version, Code)
+};
+
+// Declared by the model set; no operation sends it.
+struct ClaimReferralGiftsInput : BaseInput {
+  TARVIX_RECORD(ClaimReferralGiftsInput, UserToken, Version)
+};

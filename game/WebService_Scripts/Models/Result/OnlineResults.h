@@ -1,0 +1,72 @@
+// Answers of the online operations: opponent, match result, wheel respin, item purchase.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Level_Scripts/CookieLevel.h"
+#include "WebService_Scripts/Models/Result/BaseResult.h"
+#include "WebService_Scripts/Models/Result/InitialDataResults.h"
+
+struct GetOpponentResult : BaseResult {
+  std::string Key;  // the match key: cipher key of the match record, token of a respin
+  std::string OpponentUserName;
+  std::optional<int> OpponentLeague;
+  std::optional<int> OpponentCookies;
+  std::string Stickers;    // owned sticker packs, each index followed by ";"
+  std::string Characters;  // owned characters, the same form
+  std::vector<CookieLevel> Levels;
+  int Cookies = 0;
+  int League = 0;  // the player's own league
+  int Fid = 0;     // the opponent's initial strength, 0 to 14
+  int Ttf = 0;     // search delay in seconds
+  float Lid = 0;   // per opponent move, the probability that the opponent stays
+  ::GameWord GameWord;
+
+  TARVIX_RECORD(GetOpponentResult, Message, HasError, Key, OpponentUserName, OpponentLeague,
+                OpponentCookies, Stickers, Characters, Levels, Cookies, League, Fid, Ttf, Lid, GameWord)
+};
+
+// WheelOfFortuneItem.Type values.
+enum class WheelOfFortunePrize { Letter = 0, Coin = 1, Cookie = 2, Null = 3 };
+
+struct WheelOfFortuneItem {
+  int Id = 0;
+  int Type = 0;       // a WheelOfFortunePrize value
+  std::string Value;  // an amount in decimal, or the letter
+  int Min = 0, Max = 0;
+
+  TARVIX_RECORD(WheelOfFortuneItem, Id, Type, Value, Min, Max)
+};
+
+struct WheelOfFortune {
+  int PrizeId = 0;  // Id of the item won
+  std::vector<WheelOfFortuneItem> Package;
+  int PackageNumber = 0;
+  double NextLetterChance = 0;  // percent, for the next spin
+  std::string CongratText;
+
+  TARVIX_RECORD(WheelOfFortune, PrizeId, Package, PackageNumber, NextLetterChance, CongratText)
+};
+
+struct SendOnlineDataResult : BaseResult {
+  int Cookies = 0;  // league-currency total after the match
+  std::optional<int> League;
+  int CookiePrize = 0;  // league currency won
+  ::WheelOfFortune WheelOfFortune;
+
+  TARVIX_RECORD(SendOnlineDataResult, Message, HasError, Cookies, League, CookiePrize, WheelOfFortune)
+};
+
+struct RespinWheelOfFortuneResult : BaseResult {
+  int Cookies = 0;
+  std::optional<int> League;
+  ::WheelOfFortune WheelOfFortune;
+
+  TARVIX_RECORD(RespinWheelOfFortuneResult, Message, HasError, Cookies, League, WheelOfFortune)
+};
+
+struct BuyItemResult : BaseResult {
+  TARVIX_RECORD(BuyItemResult, Message, HasError)
+};
