@@ -1,0 +1,29 @@
+#include "engine/sdl/fonts.h"
+
+#include <stdexcept>
+
+namespace engine::sdl {
+
+Fonts::Fonts(std::filesystem::path faceFolder, std::filesystem::path emojiFile)
+    : faceFolder_(std::move(faceFolder)) {
+  if (std::filesystem::exists(emojiFile)) {
+    emoji_.reset(TTF_OpenFont(emojiFile.c_str(), kEmojiStrike));
+    if (!emoji_) SDL_Log("emoji font %s: %s", emojiFile.c_str(), LastError());
+  }
+}
+
+TTF_Font& Fonts::Face(const std::string& face, int pixelSize) {
+  auto& font = faces_[{face, pixelSize}];
+  if (!font) {
+    const std::filesystem::path file = faceFolder_ / (face + ".ttf");
+    font.reset(TTF_OpenFont(file.c_str(), pixelSize));
+    if (!font) {
+      faces_.erase({face, pixelSize});
+      throw std::runtime_error("font " + file.string() + ": " + LastError());
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  }
+  return *font;
+}
+
+}  // namespace engine::sdl
