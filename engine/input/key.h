@@ -1,0 +1,17 @@
+// Keys the game and the widgets read. The desktop maps Escape to Back.
+#pragma once
+
+namespace engine {
+
+enum class Key {
+  Back,       // Android back; Escape on the desktop
+  Enter,
+  Backspace,
+  Tab,
+  Space,
+  Left, Right, Up, Down,
+  F11,
+  Other,
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Runs started routines: resumes each one when what it waits for has happened.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/time.h"
+#include "engine/routine/routine.h"
+
+namespace engine {
+
+class Component;
+class RoutineScheduler;
+
+// One started routine (internal to the scheduler, named in routine.h's awaiters).
+struct RoutineTask {
+  RoutineScheduler* scheduler = nullptr;
+  std::uint64_t id = 0;
+  const Component* owner = nullptr;   // null for routines nobody owns
+  Routine routine;                    // the outermost routine; owns the whole chain
+  std::coroutine_handle<> resumeAt;   // the innermost suspended frame
+  WaitRequest wait;
+  double waitUntil = 0;               // Seconds/RealSeconds: the clock value to reach
+  std::int64_t waitFrame = 0;         // frame in which the wait began
+  bool stopped = false;
+};
+
+class RoutineScheduler {
+ public:
+  explicit RoutineScheduler(const FrameTime& time) : time_(time) {}
+  ~RoutineScheduler();
+
+  // Runs the routine up to its first co_await. Returns an empty handle if it finished at once.
+  RoutineHandle Start(Routine routine, const Component* owner = nullptr);
+  void Stop(RoutineHandle handle);
+  void StopAll(const Component* owner);
+  bool IsRunning(RoutineHandle handle) const;
+  std::size_t runningCount() const;
+
+  void ResumeFrame();        // the routine phase: every wait except EndOfFrame
+  void ResumeEndOfFrame();   // the end-of-frame phase
+
+  const FrameTime& time() const { return time_; }
+
+ private:
+  friend void detail::Suspend(RoutineTask*, std::coroutine_handle<>, WaitRequest);
+  bool IsDue(const RoutineTask& task, bool endOfFrame) const;
+  void Resume(RoutineTask& task);
+  void Sweep();
+
+  const FrameTime& time_;
+  std::vector<std::unique_ptr<RoutineTask>> tasks_;
+  std::uint64_t nextId_ = 1;
+  RoutineTask* running_ = nullptr;
+  int resumeDepth_ = 0;
+};
+
+}  // namespace engine
