@@ -2,13 +2,15 @@
 
 #include <stdexcept>
 
+#include "engine/util/debug_log.h"
+
 namespace engine::sdl {
 
 Fonts::Fonts(std::filesystem::path faceFolder, std::filesystem::path emojiFile)
     : faceFolder_(std::move(faceFolder)) {
   if (std::filesystem::exists(emojiFile)) {
     emoji_.reset(TTF_OpenFont(emojiFile.c_str(), kEmojiStrike));
-    if (!emoji_) SDL_Log("emoji font %s: %s", emojiFile.c_str(), LastError());
+    if (!emoji_) DebugLog("emoji font " + emojiFile.string() + ": " + LastError());
   }
 }
 

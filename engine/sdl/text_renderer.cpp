@@ -1,79 +1,81 @@
 #include "engine/sdl/text_renderer.h"
 
 #include <algorithm>
-
-#include "engine/sdl/text_runs.h"
-#include "engine/text/utf8.h"
+#include <cmath>
 
 namespace engine::sdl {
 namespace {
 
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 
-struct Line {
-  std::vector<TextPiece> pieces;
-  float width = 0;
-};
-
-std::vector<std::u32string_view> SplitLines(std::u32string_view text) {
-  std::vector<std::u32string_view> lines;
-  size_t start = 0;
-  for (size_t end; (end = text.find(U'\n', start)) != std::u32string_view::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  lines.push_back(text.substr(start));
-  return lines;
+// Window pixels per label unit, rounded up to a quarter octave.
+float RasterScale(const Affine& toWindow) {
+  const float scale = std::sqrt(std::abs(toWindow.a * toWindow.d - toWindow.b * toWindow.c));
+  if (scale <= 0) return 0;
+  return std::exp2(std::ceil(std::log2(scale) * 4) / 4);
 }
 
 }  // namespace
 
-const TextBlock& TextRenderer::Get(const std::string& text, const TextStyle& style) {
-  return cache_.Get({text, style}, [&] { return Make(text, style); });
+const TextRenderer::Word& TextRenderer::WordTexture(const std::string& face, int pixelSize,
+                                                     const std::string& text) {
+  return words_.Get({face, pixelSize, text}, [&] {
+    TTF_Font* font = face.empty() ? fonts_.Emoji() : &fonts_.Face(face, pixelSize);
+    Word word;
+    SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, text.c_str(), kWhite) : nullptr);
+    if (!surface) return word;
+    word.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    word.width = static_cast<float>(surface->w);
+    word.height = static_cast<float>(surface->h);
+    if (word.texture) SDL_SetTextureBlendMode(word.texture.get(), SDL_BLENDMODE_BLEND);
+    return word;
+  });
 }
 
-TextBlock TextRenderer::Make(std::string_view text, const TextStyle& style) {
-  TTF_Font& face = fonts_.Face(style.face, style.pixelSize);
+void TextRenderer::Draw(const std::vector<TextRun>& runs, const LabelStyle& style, const Affine& toWindow) {
+  const float rasterScale = RasterScale(toWindow);
+  if (rasterScale == 0 || runs.empty()) return;
+  const auto pixelSize = [&](float fontSize) { return std::clamp(static_cast<int>(std::lround(fontSize * rasterScale)), 1, 512); };
   TTF_Font* emoji = fonts_.Emoji();
-  const auto faceHas = [&](char32_t p) { return p < 0x20 || TTF_GlyphIsProvided32(&face, p) != 0; };
+  const float emojiStrike = static_cast<float>(fonts_.EmojiPixelSize());
+
+  // Glyph coverage is a property of the face, the same at every size.
+  TTF_Font& probe = fonts_.Face(style.face, pixelSize(runs.front().fontSize));
+  const auto faceHas = [&](char32_t p) { return p < 0x20 || TTF_GlyphIsProvided32(&probe, p) != 0; };
   const auto emojiHas = [&](char32_t p) { return emoji && TTF_GlyphIsProvided32(emoji, p) != 0; };
-  const float emojiScale = static_cast<float>(style.pixelSize) / fonts_.EmojiPixelSize();
-  const float lineSkip = static_cast<float>(TTF_FontLineSkip(&face));
-  const float ascent = static_cast<float>(TTF_FontAscent(&face));
+  const std::vector<LayoutToken> tokens = Tokenize(runs, faceHas, emojiHas);
 
-  TextBlock block;
-  std::vector<Line> lines;
-  const std::u32string points = DecodeUtf8(text);
-  for (const std::u32string_view lineText : SplitLines(points)) {
-    Line& line = lines.emplace_back();
-    const float top = lineSkip * static_cast<float>(lines.size() - 1);
-    for (const TextRun& run : SplitFontRuns(lineText, faceHas, emojiHas)) {
-      TTF_Font& font = run.emoji ? *emoji : face;
-      SurfacePtr surface(TTF_RenderUTF8_Blended(&font, EncodeUtf8(run.text).c_str(), kWhite));
-      if (!surface) continue;  // nothing visible (an empty or blank run)
-      const float scale = run.emoji ? emojiScale : 1.f;
-      const float width = static_cast<float>(surface->w) * scale;
-      const float height = static_cast<float>(surface->h) * scale;
-      const float y = run.emoji ? top + ascent - static_cast<float>(TTF_FontAscent(emoji)) * scale : top;
-      TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-      if (!texture) continue;
-      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-      line.pieces.push_back({std::move(texture), SDL_FRect{line.width, y, width, height}, !run.emoji});
-      line.width += width;
+  // Sizes in label units: a face texture at pixelSize p covers p / fontSize pixels per unit; an
+  // emoji is one font size (em) tall at the emoji font's strike.
+  const auto unitsPerPixel = [&](const LayoutToken& t) {
+    return t.emoji ? t.fontSize / emojiStrike : t.fontSize / static_cast<float>(pixelSize(t.fontSize));
+  };
+  const auto measure = [&](const LayoutToken& t) {
+    TTF_Font& face = fonts_.Face(style.face, pixelSize(t.fontSize));
+    const float faceScale = t.fontSize / static_cast<float>(pixelSize(t.fontSize));
+    TokenMetrics metrics{0, static_cast<float>(TTF_FontAscent(&face)) * faceScale,
+                         static_cast<float>(TTF_FontLineSkip(&face)) * faceScale};
+    if (t.kind == LayoutToken::Kind::Space) {
+      int width = 0, height = 0;
+      TTF_SizeUTF8(&face, t.text.c_str(), &width, &height);
+      metrics.width = static_cast<float>(width) * faceScale;
+    } else if (t.kind == LayoutToken::Kind::Word) {
+      metrics.width = WordTexture(t.emoji ? "" : style.face, t.emoji ? 0 : pixelSize(t.fontSize), t.text).width * unitsPerPixel(t);
+      if (t.emoji) metrics.ascent = static_cast<float>(TTF_FontAscent(emoji)) * unitsPerPixel(t);
     }
-    block.width = std::max(block.width, line.width);
-  }
-  block.height = lineSkip * static_cast<float>(lines.size());
+    return metrics;
+  };
 
-  for (Line& line : lines) {
-    const float shift = style.align == TextAlign::Left    ? 0
-                        : style.align == TextAlign::Right ? block.width - line.width
-                                                          : (block.width - line.width) / 2;
-    for (TextPiece& piece : line.pieces) {
-      piece.rect.x += shift;
-      block.pieces.push_back(std::move(piece));
-    }
+  const Color emojiColor{1, 1, 1, style.color.a};
+  for (const PlacedToken& placed : LayOut(tokens, measure, style.box)) {
+    const LayoutToken& token = tokens[placed.token];
+    const Word& word = WordTexture(token.emoji ? "" : style.face, token.emoji ? 0 : pixelSize(token.fontSize), token.text);
+    if (!word.texture) continue;
+    const float scale = unitsPerPixel(token);
+    const float height = word.height * scale;
+    DrawQuad(renderer_, word.texture.get(), toWindow, Rect{placed.x, -placed.y - height, word.width * scale, height},
+             Rect{0, 0, 1, 1}, token.emoji ? emojiColor : style.color);
   }
-  return block;
 }
 
 }  // namespace engine::sdl

@@ -1,52 +1,48 @@
-// Text made into textures: already-converted UTF-8 (visual order for Persian), one line per
-// "\n", each line aligned within the widest; emoji come from the emoji font.
+// Drawing labels: text laid out in the label's box, each word from a cached texture rendered at
+// the pixel size it will be shown at (in quarter-octave steps, so that a scaling tween does not
+// render every frame). Emoji come from the emoji font and keep their colours.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/frame_cache.h"
 #include "engine/sdl/handles.h"
+#include "engine/sdl/quad.h"
+#include "engine/sdl/text_layout.h"
 
 namespace engine::sdl {
 
-enum class TextAlign { Left, Center, Right };
-
-struct TextPiece {
-  TexturePtr texture;
-  SDL_FRect rect;  // in pixels from the block's top-left corner
-  bool tinted;     // drawn in white, to be coloured by the text colour; emoji keep their own
-};
-
-struct TextBlock {
-  std::vector<TextPiece> pieces;
-  float width = 0, height = 0;
-};
-
-struct TextStyle {
+struct LabelStyle {
   std::string face = "Vazirmatn-Regular";
-  int pixelSize = 48;
-  TextAlign align = TextAlign::Center;
-  friend auto operator<=>(const TextStyle&, const TextStyle&) = default;
+  LayoutBox box;
+  Color color = Color::White();
 };
 
 class TextRenderer {
  public:
   TextRenderer(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
-  // The block for text in style, made on first use; valid until the next EndFrame().
-  const TextBlock& Get(const std::string& text, const TextStyle& style);
-  void EndFrame() { cache_.EndFrame(); }
+  // runs in the label's units, centred on its origin; toWindow maps those units (y up) to
+  // window pixels.
+  void Draw(const std::vector<TextRun>& runs, const LabelStyle& style, const Affine& toWindow);
+  void EndFrame() { words_.EndFrame(); }
+  size_t cachedWords() const { return words_.size(); }
 
  private:
-  TextBlock Make(std::string_view text, const TextStyle& style);
+  struct Word {
+    TexturePtr texture;  // null for what draws nothing
+    float width = 0, height = 0;  // pixels of the texture
+  };
+  // face "" is the emoji font, at its one size
+  const Word& WordTexture(const std::string& face, int pixelSize, const std::string& text);
 
   SDL_Renderer& renderer_;
   Fonts& fonts_;
-  FrameCache<std::tuple<std::string, TextStyle>, TextBlock> cache_{120};
+  FrameCache<std::tuple<std::string, int, std::string>, Word> words_{120};
 };
 
 }  // namespace engine::sdl

@@ -13,10 +13,10 @@ bool IsEmojiModifier(char32_t point) {
 
 }  // namespace
 
-std::vector<TextRun> SplitFontRuns(std::u32string_view line,
+std::vector<FontRun> SplitFontRuns(std::u32string_view line,
                                    const std::function<bool(char32_t)>& faceHas,
                                    const std::function<bool(char32_t)>& emojiHas) {
-  std::vector<TextRun> runs;
+  std::vector<FontRun> runs;
   for (const char32_t point : line) {
     const bool emoji = (!runs.empty() && runs.back().emoji && IsEmojiModifier(point)) ||
                        (!faceHas(point) && emojiHas(point));

@@ -9,16 +9,16 @@
 
 namespace engine::sdl {
 
-struct TextRun {
+struct FontRun {
   std::u32string text;
   bool emoji = false;
-  friend bool operator==(const TextRun&, const TextRun&) = default;
+  friend bool operator==(const FontRun&, const FontRun&) = default;
 };
 
 // A point goes to the emoji font when the face lacks it and the emoji font has it. Joiners,
 // variation selectors, skin tones, keycaps and tags stay with the run before them, so that a
 // composed emoji reaches the emoji font whole.
-std::vector<TextRun> SplitFontRuns(std::u32string_view line,
+std::vector<FontRun> SplitFontRuns(std::u32string_view line,
                                    const std::function<bool(char32_t)>& faceHas,
                                    const std::function<bool(char32_t)>& emojiHas);
 

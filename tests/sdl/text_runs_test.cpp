@@ -5,7 +5,7 @@
 namespace {
 
 using engine::sdl::SplitFontRuns;
-using engine::sdl::TextRun;
+using engine::sdl::FontRun;
 
 // A face with Latin, Arabic and the joiner (as the Persian face has); emoji elsewhere.
 bool FaceHas(char32_t p) { return p < 0x2000 || p == 0x200D || (p >= 0xFB50 && p <= 0xFEFC); }
@@ -14,7 +14,7 @@ bool EmojiHas(char32_t p) { return p >= 0x1F000; }
 TEST(TextRuns, EmojiGoToTheEmojiFontWhole) {
   const struct {
     std::u32string line;
-    std::vector<TextRun> runs;
+    std::vector<FontRun> runs;
   } cases[] = {
       {U"", {}},
       {U"ab \uFEFC", {{U"ab \uFEFC", false}}},

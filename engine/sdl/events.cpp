@@ -1,0 +1,53 @@
+#include "engine/sdl/events.h"
+
+namespace engine::sdl {
+
+std::optional<Key> KeyFromSdl(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_F11: return Key::F11;
+    default: return std::nullopt;
+  }
+}
+
+bool PumpEvents(Window& window, Input& input) {
+  bool open = true;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    switch (event.type) {
+      case SDL_QUIT: open = false; break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(window.PointerToDesign(event.button.x, event.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        // A finger only moves while it touches.
+        if (event.motion.state & SDL_BUTTON_LMASK) input.PointerMove(window.PointerToDesign(event.motion.x, event.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(window.PointerToDesign(event.button.x, event.button.y));
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat) break;
+        if (event.key.keysym.sym == SDLK_F11) window.ToggleFullScreen();
+        if (const auto key = KeyFromSdl(event.key.keysym.sym)) input.KeyDown(*key);
+        break;
+      case SDL_KEYUP:
+        if (const auto key = KeyFromSdl(event.key.keysym.sym)) input.KeyUp(*key);
+        break;
+      case SDL_TEXTINPUT: input.TextInput(event.text.text); break;
+      default: break;
+    }
+  }
+  return open;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,130 @@
+#include "engine/sdl/renderer.h"
+
+#include <cmath>
+
+#include "engine/sdl/polyline.h"
+#include "engine/sdl/quad.h"
+#include "engine/ui/image.h"
+#include "engine/ui/line_renderer.h"
+#include "engine/ui/text.h"
+
+namespace engine::sdl {
+namespace {
+
+Affine LetterboxMatrix(const Letterbox& box) {
+  return Affine{box.scale, 0, 0, box.scale, box.offset.x, box.offset.y};
+}
+
+
+// Toasts sit near the bottom of the screen, in a dark band, as on the phone.
+constexpr Vec2 kToastCentre{kDesignSize.x / 2, kDesignSize.y - 260};
+constexpr Vec2 kToastSize{900, 150};
+constexpr float kToastFontSize = 40;
+
+}  // namespace
+
+Renderer::Renderer(Window& window, const std::filesystem::path& contentFolder,
+                   const std::filesystem::path& emojiFont)
+    : window_(window),
+      fonts_(contentFolder / "fonts", emojiFont),
+      pictures_(window.renderer(), contentFolder / "Pictures"),
+      text_(window.renderer(), fonts_) {}
+
+void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) {
+  SDL_Renderer& renderer = sdl();
+  letterbox_ = window_.letterbox();
+  SDL_RenderSetClipRect(&renderer, nullptr);
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+  SDL_RenderClear(&renderer);
+  SetClip(std::nullopt);
+  const Affine screenToWindow = LetterboxMatrix(letterbox_);
+  DrawQuad(renderer, nullptr, screenToWindow, Rect{0, 0, kDesignSize.x, kDesignSize.y}, Rect{},
+           Color{background.r, background.g, background.b, 1});
+
+  for (const DrawCommand& command : commands) {
+    SetClip(command.clip);
+    const Affine toWindow = screenToWindow * command.transform;
+    switch (command.kind) {
+      case DrawCommand::Kind::Picture: DrawPicture(command, toWindow); break;
+      case DrawCommand::Kind::Text: DrawLabel(command, toWindow); break;
+      case DrawCommand::Kind::Polyline: DrawLine(command); break;
+      case DrawCommand::Kind::Toast: DrawToast(command, screenToWindow); break;
+    }
+  }
+  SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+void Renderer::Present() {
+  SDL_RenderPresent(&sdl());
+  pictures_.EndFrame();
+  text_.EndFrame();
+}
+
+// The canvas (never the bars), narrowed to the command's screen rectangle when it has one.
+void Renderer::SetClip(const std::optional<Rect>& screenClip) {
+  const Rect screen = Intersect(Rect{0, 0, kDesignSize.x, kDesignSize.y},
+                                screenClip.value_or(Rect{0, 0, kDesignSize.x, kDesignSize.y}));
+  const Vec2 from = letterbox_.ToWindow({screen.x, screen.y});
+  const Vec2 to = letterbox_.ToWindow({screen.x + screen.width, screen.y + screen.height});
+  const SDL_Rect rect{static_cast<int>(std::floor(from.x)), static_cast<int>(std::floor(from.y)),
+                      static_cast<int>(std::ceil(to.x) - std::floor(from.x)),
+                      static_cast<int>(std::ceil(to.y) - std::floor(from.y))};
+  SDL_RenderSetClipRect(&sdl(), &rect);
+}
+
+void Renderer::DrawPicture(const DrawCommand& command, const Affine& toWindow) {
+  Vec2 size = command.size;
+  SDL_Texture* texture = nullptr;
+  if (!command.picture.empty()) {
+    const Picture& picture = pictures_.Get(command.picture);
+    if (!picture.texture) return;
+    texture = picture.texture.get();
+    if (command.image && command.image->preserveAspect && picture.height > 0 && size.y > 0) {
+      const float aspect = picture.width / picture.height;
+      size = aspect > size.x / size.y ? Vec2{size.x, size.x / aspect} : Vec2{size.y * aspect, size.y};
+    }
+  }
+  const float fill = command.image ? std::clamp(command.image->fillAmount, 0.f, 1.f) : 1.f;
+  DrawQuad(sdl(), texture, toWindow, Rect{-size.x / 2, -size.y / 2, size.x * fill, size.y},
+           Rect{0, 0, fill, 1}, command.color);
+}
+
+void Renderer::DrawLabel(const DrawCommand& command, const Affine& toWindow) {
+  if (!command.text) return;
+  const Text& text = *command.text;
+  LabelStyle style;
+  style.face = text.font;
+  style.color = command.color;
+  style.box = LayoutBox{command.size.x, command.size.y, text.horizontalAlign, text.verticalAlign,
+                        text.rightToLeft, text.wrap, text.lineSpacing};
+  text_.Draw(text.Runs(), style, toWindow);
+}
+
+void Renderer::DrawLine(const DrawCommand& command) {
+  if (command.points.size() < 1) return;
+  std::vector<Vec2> points;
+  points.reserve(command.points.size());
+  for (const Vec2 p : command.points) points.push_back(letterbox_.ToWindow(p));
+  PolylineShape shape{command.lineWidth * letterbox_.scale};
+  if (command.line) {
+    shape.roundJoints = command.line->roundJoints;
+    shape.roundCaps = command.line->roundCaps;
+  }
+  lineVertices_.clear();
+  AppendPolyline(lineVertices_, points, shape, ToSdlColor(command.color));
+  if (!lineVertices_.empty()) {
+    SDL_RenderGeometry(&sdl(), nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()), nullptr, 0);
+  }
+}
+
+void Renderer::DrawToast(const DrawCommand& command, const Affine& screenToWindow) {
+  const Affine toWindow = screenToWindow * Affine::Translation(kToastCentre) * Affine::Scale({1, -1});
+  DrawQuad(sdl(), nullptr, toWindow, Rect{-kToastSize.x / 2, -kToastSize.y / 2, kToastSize.x, kToastSize.y},
+           Rect{}, Color{0.1f, 0.1f, 0.1f, 0.85f});
+  LabelStyle style;
+  style.box = LayoutBox{kToastSize.x - 60, kToastSize.y, HorizontalAlign::Center, VerticalAlign::Middle,
+                        false, true, 1};
+  text_.Draw({TextRun{std::string(command.toastText), kToastFontSize}}, style, toWindow);
+}
+
+}  // namespace engine::sdl
