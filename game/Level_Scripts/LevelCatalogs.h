@@ -38,6 +38,7 @@ std::vector<Level> LoadCatalog(std::string_view name);
 
 // The level whose LevelNumber is `levelNumber`, or else the next existing number above it (the
 // first such entry in file order); nullptr when no level has that number or a larger one.
+// For GeneralLevel, CookieLevel and JellyLevel.
 template <class Level>
 const Level* FindLevel(const std::vector<Level>& catalog, int levelNumber);
 

@@ -1,0 +1,18 @@
+#include "Scenes/SceneRegistry.h"
+
+#include "Helper_Scripts/GameManager.h"
+#include "Scenes/MainMenuPlaceholder.h"
+#include "Scenes/SplashScript.h"
+
+namespace tarvix {
+
+void RegisterGameScenes(engine::SceneManager& scenes) {
+  scenes.Register("SplashScreen", BuildSplashScreen);
+  scenes.Register("MainMenu", BuildMainMenuPlaceholder);
+  GameManager::hooks.coinDisplays["MainMenu"] = [] {
+    if (MainMenuPlaceholder::instance) MainMenuPlaceholder::instance->UpdateCoins();
+  };
+  // Each screen's builder is registered below, one line each.
+}
+
+}  // namespace tarvix
