@@ -79,6 +79,7 @@ std::vector<ScriptStep> ParseInputScript(std::string_view text, const std::strin
       return ScriptError(source + ":" + std::to_string(number + 1) + ": " + what + ": " + std::string(line));
     };
     ScriptStep step;
+    step.line = number + 1;
     if (const std::string problem = ParseStep(line, step); !problem.empty()) throw fail(problem);
     if (!steps.empty() && step.time < steps.back().time) throw fail("time goes back");
     steps.push_back(std::move(step));

@@ -27,6 +27,7 @@ struct ScriptStep {
   Kind kind = Kind::PointerDown;
   Vec2 position;         // pointer steps
   std::string argument;  // key name, text or screenshot path
+  int line = 0;          // in the script, for messages
 };
 
 // "<source>:<line>: <what is wrong>: <the line>"

@@ -1,0 +1,162 @@
+#include "app/desktop_app.h"
+
+#include <SDL.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/showcase/showcase.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/desktop_platform.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/sdl/events.h"
+#include "engine/sdl/handles.h"
+#include "engine/sdl/input_script.h"
+#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/renderer.h"
+#include "engine/sdl/screen_capture.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/draw_list.h"
+#include "engine/util/data_folder.h"
+#include "engine/util/random.h"
+
+namespace tarvix::app {
+namespace {
+
+constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// Script keys are SDL key names ("escape", "return", "f11"); checked before anything runs.
+std::vector<engine::sdl::ScriptStep> LoadScript(const std::filesystem::path& file) {
+  auto steps = engine::sdl::LoadInputScript(file);
+  for (const auto& step : steps) {
+    if (step.kind == engine::sdl::ScriptStep::Kind::Key &&
+        !engine::sdl::KeyFromSdl(SDL_GetKeyFromName(step.argument.c_str()))) {
+      throw engine::sdl::ScriptError(file.string() + ":" + std::to_string(step.line) +
+                                     ": no key the game reads is called \"" + step.argument + "\"");
+    }
+  }
+  return steps;
+}
+
+class DesktopApp {
+ public:
+  explicit DesktopApp(const AppOptions& options)
+      : window_({options.windowWidth, options.windowHeight, !options.script, IsOffscreen()}),
+        renderer_(window_, TARVIX_CONTENT_DIR, kEmojiFont),
+        runtime_(MakeRuntimeOptions(options)) {
+    runtime_.platform() = engine::MakeDesktopPlatform(runtime_.toasts(), engine::DataFolder().string(),
+                                                      [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    runtime_.platform().screenCapture =
+        std::make_unique<engine::sdl::RendererScreenCapture>(renderer_, [this] { Draw(); });
+    if (options.script) script_.emplace(LoadScript(*options.script));
+  }
+
+  void Open(const std::string& scene) { runtime_.scenes().LoadScene(scene); }
+  engine::SceneManager& scenes() { return runtime_.scenes(); }
+
+  void Run() {
+    bool open = true;
+    while (open) {
+      const Uint64 started = SDL_GetPerformanceCounter();
+      open = engine::sdl::PumpEvents(window_, runtime_.input());
+      SDL_DisableScreenSaver();  // the game keeps the screen awake
+      if (script_) {
+        runtime_.AdvanceFrames(1);
+      } else {
+        runtime_.Frame();
+      }
+      Draw();
+      if (script_) open = PlayScript() && open;
+      renderer_.Present();
+      if (!script_ && !window_.vsync()) WaitForFrameEnd(started);
+    }
+  }
+
+ private:
+  static bool IsOffscreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string(driver) == "offscreen";
+  }
+
+  static engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options) {
+    engine::RuntimeOptions runtime;
+    // A script runs on fixed frames so its screenshots come out the same on every machine.
+    runtime.realClock = !options.script;
+    runtime.frameLength = kFrameSeconds;
+    runtime.audio = std::make_unique<engine::sdl::MixerAudio>(TARVIX_CONTENT_DIR);
+    return runtime;
+  }
+
+  void Draw() {
+    const engine::Camera* camera = engine::Camera::main();
+    engine::CollectDrawList(runtime_, commands_);
+    renderer_.Draw(commands_, camera ? camera->backgroundColor : engine::Color::Black());
+  }
+
+  // Feeds the steps due by now; false after the last one.
+  bool PlayScript() {
+    engine::Input& input = runtime_.input();
+    for (const engine::Key key : releaseNext_) input.KeyUp(key);
+    releaseNext_.clear();
+    using Kind = engine::sdl::ScriptStep::Kind;
+    script_->RunDue(runtime_.time().unscaledTime, [&](const engine::sdl::ScriptStep& step) {
+      switch (step.kind) {
+        case Kind::PointerDown: input.PointerDown(step.position); break;
+        case Kind::PointerMove: input.PointerMove(step.position); break;
+        case Kind::PointerUp: input.PointerUp(step.position); break;
+        case Kind::Text: input.TextInput(step.argument); break;
+        case Kind::Key: {
+          const engine::Key key = *engine::sdl::KeyFromSdl(SDL_GetKeyFromName(step.argument.c_str()));
+          input.KeyDown(key);
+          releaseNext_.push_back(key);  // held for one frame
+          break;
+        }
+        case Kind::Screenshot:
+          engine::sdl::SaveScreenshot(renderer_.sdl(), step.argument);
+          std::cout << "screenshot " << step.argument << "\n";
+          break;
+      }
+    });
+    return !script_->Finished();
+  }
+
+  void WaitForFrameEnd(Uint64 started) const {
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - started) /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    if (elapsed < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000));
+  }
+
+  engine::sdl::Session session_;
+  engine::sdl::Window window_;
+  engine::sdl::Renderer renderer_;
+  engine::Runtime runtime_;
+  std::optional<engine::sdl::ScriptPlayer> script_;
+  std::vector<engine::Key> releaseNext_;
+  std::vector<engine::DrawCommand> commands_;
+};
+
+}  // namespace
+
+int RunDesktop(const AppOptions& options) {
+  if (options.dataDir) engine::SetDataFolder(*options.dataDir);
+  if (options.seed) {
+    engine::Random::Seed(*options.seed);
+  } else {
+    engine::Random::SeedFromClock();
+  }
+  try {
+    DesktopApp app(options);
+    app.scenes().Register(kShowcaseScene, BuildShowcase);
+    app.Open(kShowcaseScene);
+    app.Run();
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "tarvix: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace tarvix::app

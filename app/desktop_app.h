@@ -1,0 +1,13 @@
+// The desktop game: the SDL window and audio wired into the runtime, the frame loop, and the
+// scripted mode that plays input and writes screenshots.
+#pragma once
+
+#include "app/options.h"
+
+namespace tarvix::app {
+
+// Runs until the window closes or the script ends. Returns the process exit code; failures
+// are reported on stderr.
+int RunDesktop(const AppOptions& options);
+
+}  // namespace tarvix::app
