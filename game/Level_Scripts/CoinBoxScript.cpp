@@ -1,0 +1,42 @@
+#include "Level_Scripts/CoinBoxScript.h"
+
+#include <string>
+
+#include "Helper_Scripts/GameManager.h"
+#include "Menu_Scripts/Edition.h"
+#include "engine/tween/tweens.h"
+#include "Menu_Scripts/Widgets.h"
+
+namespace tarvix {
+
+void CoinBoxScript::Awake() { ClaimInstance(this); }
+
+void CoinBoxScript::OnEnable() {
+  if (IsEnglishEdition()) {
+    if (coinText) coinText->font = fontEn;
+    if (plusSign) plusSign->SetActive(false);
+  }
+  ShowBalance();
+}
+
+void CoinBoxScript::ShowBalance() {
+  if (coinText) ui::SetText(*coinText, std::to_string(GameManager::instance->player.CoinCount));
+}
+
+void CoinBoxScript::IncrementCoins(int increasedCoins, float /*duration*/) {
+  StartCoroutine(Flourish(increasedCoins));
+}
+
+engine::Routine CoinBoxScript::Flourish(int increasedCoins) {
+  if (coinText) engine::ScaleTo(coinText->node(), 3, 0.2f);
+  GameManager& game = *GameManager::instance;
+  game.PlayGetCoinClip();
+  game.player.CoinCount += increasedCoins;
+  game.SetUiElements();
+  ShowBalance();
+  game.player.Save();
+  co_await engine::WaitForSeconds(0.5);
+  if (coinText) engine::ScaleTo(coinText->node(), 2, 0.2f);
+}
+
+}  // namespace tarvix

@@ -1,0 +1,200 @@
+#include "Level_Scripts/LevelFinishPopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Helper_Scripts/GameManager.h"
+#include "Level_Scripts/FinishPlan.h"
+#include "Level_Scripts/LevelFinishCharacter.h"
+#include "Level_Scripts/LevelReward.h"
+#include "Level_Scripts/StarScripts.h"
+#include "Menu_Scripts/Edition.h"
+#include "Menu_Scripts/Widgets.h"
+#include "effects/ParticleScripts.h"
+#include "engine/tween/tweens.h"
+#include "engine/util/random.h"
+#include "rewards/VideoAd_Scripts/VideoAdManager.h"
+#include "rewards/WheelOfChance.h"
+#include "story/StoryTeller.h"
+#include "story/TutorialScript.h"
+
+namespace tarvix {
+
+namespace {
+
+std::string Plus(int amount) { return "+" + std::to_string(amount); }
+
+LevelReward RewardFor(GameplayModes mode, const FinishedLevel& level) {
+  switch (mode) {
+    case GameplayModes::CookieMode: return CookieLevelReward(level.LevelNumber);
+    case GameplayModes::BonzaMode: return BonzaLevelReward(level.answerCount);
+    default: return DonutLevelReward(level.LevelNumber, level.answerCount);
+  }
+}
+
+bool VideoAvailable() {
+  return VideoAdManager::instance != nullptr && VideoAdManager::instance->IsAdAvailable();
+}
+
+// The second donut variant's levels continue the first's catalog from level 370 on.
+void MergeDonutProgress(Player& player) {
+  auto& first = player.DonutMode1FaCompletedLevels;
+  auto& second = player.DonutMode2FaCompletedLevels;
+  first.insert(first.end(), second.begin(), second.end());
+  second.clear();
+  player.Save();
+}
+
+}  // namespace
+
+void LevelFinishPopup::Open(FinishedLevel finished) {
+  level = std::move(finished);
+  if (node().activeSelf()) node().SetActive(false);
+  node().SetActive(true);
+}
+
+void LevelFinishPopup::Close() { node().SetActive(false); }
+
+void LevelFinishPopup::OnEnable() { RunFinishSequence(); }
+
+void LevelFinishPopup::RunFinishSequence() {
+  GameManager& game = *GameManager::instance;
+  Player& player = game.player;
+  const GameplayModes mode = game.selectedMode;
+  const bool cookie = mode == GameplayModes::CookieMode;
+
+  if (hooks.muteMusic) hooks.muteMusic(true);
+  levelFinishCharacter->character->SetActive(true);
+  ui::SetText(*totalCoin, std::to_string(player.CoinCount));
+  ui::SetText(*totalStar, std::to_string(player.StarCount));
+  ui::SetText(*totalZerandi, std::to_string(player.ZerandiCount));
+  for (engine::Text* added : {addedCoin, addedZerandi, addedStar}) added->text.clear();
+  seasonFinishText->node().SetActive(false);
+
+  if (cookie)
+    game.SaveCookieLevelStatus(level.LevelNumber, level.allKeyAnswersFound,
+                               game.selectedLang == Lang::En ? "En" : "Fa");
+  number = level.LevelNumber + 1;
+  ui::SetText(*levelNumber, "مرحله " + std::to_string(number));
+
+  const auto* completed = player.CompletedLevels(mode, game.selectedLang);
+  isReallyFinished = completed == nullptr || std::ranges::find(*completed, level.LevelId) == completed->end();
+  FinishFacts facts;
+  facts.number = number;
+  facts.reallyFinished = isReallyFinished;
+  facts.frontier = game.IsLastLevel(number - 1);
+  facts.cookieMode = cookie;
+  facts.englishEdition = IsEnglishEdition();
+  facts.tutorialLevel = IsTutorialLevel(number);
+  facts.videoAvailable = VideoAvailable();
+  const FinishPlan plan = PlanFinish(facts);
+
+  if (!plan.pays) {
+    levelFinishCharacter->ShowCharacter();
+  } else {
+    if (StoryTeller::instance != nullptr && StoryTeller::instance->isCurrentLevel)
+      StoryTeller::instance->FinishCurrentEpisode();
+    SwitchVideoButton(plan.offerVideo);
+    if (plan.clearSavedDiscovered && hooks.clearSavedDiscovered) hooks.clearSavedDiscovered();
+
+    const LevelReward reward = RewardFor(mode, level);
+    rewardCoin = reward.coins;
+    zerandiReward = reward.zerandi;
+    ui::SetText(*addedCoin, Plus(rewardCoin));
+    ui::SetText(*addedZerandi, Plus(zerandiReward));
+    player.CoinCount += rewardCoin;
+    player.ZerandiCount += zerandiReward;
+    if (hooks.recordLevel) hooks.recordLevel();
+    player.Save();
+    game.SetUiElements();
+
+    if (plan.openWheel && WheelOfChance::instance != nullptr) {
+      WheelOfChance::instance->CreatePrizeList(number - 1);
+      WheelOfChance::instance->ShowWheel();
+    }
+    if (plan.seasonCaption) {
+      ui::SetText(*seasonFinishText, "تبریک!! فصل " + game.currentSeasonName + " تمام شد");
+      seasonFinishText->node().SetActive(true);
+    }
+    if (plan.celebration == Celebration::Chest)
+      levelFinishCharacter->ShowPrize();
+    else
+      levelFinishCharacter->ShowCharacter();
+    UpdateStars();
+
+    if (plan.resetCupAnswers && hooks.resetLastLevelDummyAnswers) hooks.resetLastLevelDummyAnswers();
+    if (mode == GameplayModes::DonutMode_1 && game.selectedLang == Lang::Fa && level.LevelNumber == 369)
+      MergeDonutProgress(player);
+  }
+
+  if (mode == GameplayModes::DonutMode_1) TutorialScript::CheckForTutorialLevelFinish(number);
+  if (cookie) TutorialScript::CheckForTutorialCookieLevelFinish(number);
+  if (ParticleScripts::instance != nullptr) ParticleScripts::instance->SimulateParticle(particleNames::Confetti);
+}
+
+void LevelFinishPopup::UpdateStars() {
+  Player& player = GameManager::instance->player;
+  const int total = StarScripts::totalStars();
+  if (total != player.StarCount) {
+    ui::SetText(*addedStar, "+1");
+    PulseStar();
+  }
+  player.StarCount = total;
+  player.Save();
+}
+
+void LevelFinishPopup::PulseStar() {
+  engine::Sequence pulse = engine::NewSequence();
+  pulse.Append(engine::ScaleTo(*starIcon, 2, 0.5f));
+  pulse.Append(engine::ScaleTo(*starIcon, 0.5f, 0.5f));
+  pulse.Append(engine::ScaleTo(*starIcon, 0.67f, 0.5f));
+  pulse.SetTarget(*starIcon);
+}
+
+void LevelFinishPopup::ShowRewardCoin() { ui::SetText(*addedCoin, Plus(rewardCoin)); }
+
+void LevelFinishPopup::AddPrizeToCoins() {
+  const int prize = ChestPrize(number, engine::Random::Range(kChestDrawMin, kChestDrawMax + 1));
+  rewardCoin += prize;
+  ShowRewardCoin();
+  Player& player = GameManager::instance->player;
+  player.CoinCount += prize;
+  player.Save();
+}
+
+void LevelFinishPopup::AddCoinReward(int coins) {
+  rewardCoin += coins;
+  ShowRewardCoin();
+  GameManager::instance->player.CoinCount += coins;
+}
+
+void LevelFinishPopup::AddZerandiReward(int zerandi) {
+  zerandiReward += zerandi;
+  ui::SetText(*addedZerandi, Plus(zerandiReward));
+  GameManager::instance->player.ZerandiCount += zerandi;
+}
+
+void LevelFinishPopup::DoublePrize() {
+  GameManager& game = *GameManager::instance;
+  game.player.CoinCount += 2 * rewardCoin;
+  game.player.Save();
+  game.SetUiElements();
+  SwitchVideoButton(false);
+  rewardCoin *= 3;
+  ShowRewardCoin();
+}
+
+void LevelFinishPopup::EnableButtons(bool isActive) { nextLevelButton->node().SetActive(isActive); }
+
+void LevelFinishPopup::ShowAd() {
+  if (VideoAdManager::instance != nullptr) VideoAdManager::instance->ShowAd();
+}
+
+void LevelFinishPopup::SwitchVideoButton(bool isActive) {
+  if (hooks.enableVideoButton)
+    hooks.enableVideoButton(isActive);
+  else if (videoButton != nullptr)
+    videoButton->node().SetActive(isActive && !IsEnglishEdition());
+}
+
+}  // namespace tarvix

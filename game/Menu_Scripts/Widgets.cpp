@@ -1,0 +1,67 @@
+#include "Menu_Scripts/Widgets.h"
+
+#include "engine/text/persian.h"
+#include "engine/ui/camera.h"
+
+namespace tarvix::ui {
+
+using engine::Color;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+Node& Placed(Node& parent, std::string name, Vec2 size, Vec2 position) {
+  Node& node = parent.AddChild(std::move(name));
+  node.size = size;
+  node.localPosition = {position.x, position.y, 0};
+  return node;
+}
+
+}  // namespace
+
+engine::Image& Picture(Node& parent, std::string name, std::string picture, Vec2 size, Vec2 position,
+                       Color tint) {
+  auto& image = Placed(parent, std::move(name), size, position).AddComponent<engine::Image>(std::move(picture));
+  image.color = tint;
+  return image;
+}
+
+void SetText(engine::Text& label, std::string_view text) { label.text = engine::PersianDisplay(text); }
+
+engine::Text& Label(Node& parent, std::string name, std::string_view text, Vec2 size, Vec2 position,
+                    float fontSize, Color color, bool bold) {
+  auto& label = Placed(parent, std::move(name), size, position).AddComponent<engine::Text>();
+  label.fontSize = fontSize;
+  label.color = color;
+  label.rightToLeft = true;
+  if (bold) label.font = "Vazirmatn-Bold";
+  SetText(label, text);
+  return label;
+}
+
+engine::Button& PushButton(Node& parent, std::string name, std::string picture, Vec2 size, Vec2 position,
+                           Color tint, std::string_view caption, std::function<void()> onClick) {
+  engine::Image& face = Picture(parent, std::move(name), std::move(picture), size, position, tint);
+  face.raycastTarget = true;
+  Node& node = face.node();
+  if (!caption.empty()) Label(node, "Caption", caption, size, {0, 4}, size.y * 0.42f, Color::White(), true);
+  auto& button = node.AddComponent<engine::Button>();
+  if (onClick) button.AddListener(std::move(onClick));
+  return button;
+}
+
+Node& DimLayer(Node& parent, std::string name) {
+  auto& dim = Picture(parent, std::move(name), "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
+                      palette::kDim);
+  dim.raycastTarget = true;
+  return dim.node();
+}
+
+Node& Card(Node& parent, std::string name, Vec2 size, Vec2 position, Color fill, Color edge) {
+  Node& card = Picture(parent, std::move(name), "", size, position, edge).node();
+  Picture(card, "Fill", "", {size.x - 24, size.y - 24}, {0, 0}, fill);
+  return card;
+}
+
+}  // namespace tarvix::ui

@@ -1,0 +1,56 @@
+// Small builders for the nodes of the progression screens: panels, pictures, labels and buttons
+// laid out in canvas units (1080 x 1920, origin at the centre, y up).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace tarvix::ui {
+
+// The game's palette, shared by every screen so they read as one game.
+namespace palette {
+inline constexpr engine::Color kDim = engine::Color::Bytes(20, 12, 40, 190);
+inline constexpr engine::Color kCard = engine::Color::Bytes(255, 248, 236);
+inline constexpr engine::Color kCardEdge = engine::Color::Bytes(233, 170, 90);
+inline constexpr engine::Color kTitle = engine::Color::Bytes(120, 52, 20);
+inline constexpr engine::Color kInk = engine::Color::Bytes(70, 40, 30);
+inline constexpr engine::Color kGold = engine::Color::Bytes(255, 196, 40);
+inline constexpr engine::Color kGreen = engine::Color::Bytes(76, 186, 90);
+inline constexpr engine::Color kOrange = engine::Color::Bytes(255, 120, 40);
+inline constexpr engine::Color kBlue = engine::Color::Bytes(70, 140, 230);
+inline constexpr engine::Color kRed = engine::Color::Bytes(230, 80, 80);
+inline constexpr engine::Color kPurple = engine::Color::Bytes(120, 70, 190);
+}  // namespace palette
+
+// A node with an Image: `picture` from content/Pictures, or a plain tinted rectangle when empty.
+engine::Image& Picture(engine::Node& parent, std::string name, std::string picture, engine::Vec2 size,
+                       engine::Vec2 position, engine::Color tint = engine::Color::White());
+
+// A label; Persian text goes through the display conversion (right to left, Persian digits).
+engine::Text& Label(engine::Node& parent, std::string name, std::string_view text, engine::Vec2 size,
+                    engine::Vec2 position, float fontSize, engine::Color color = palette::kInk,
+                    bool bold = false);
+
+// Sets a label's text, converting it for display.
+void SetText(engine::Text& label, std::string_view text);
+
+// A button drawn as a picture (or a rounded tinted block) with an optional caption.
+engine::Button& PushButton(engine::Node& parent, std::string name, std::string picture, engine::Vec2 size,
+                           engine::Vec2 position, engine::Color tint, std::string_view caption,
+                           std::function<void()> onClick);
+
+// A full-screen dimming layer that swallows touches, as under every popup.
+engine::Node& DimLayer(engine::Node& parent, std::string name);
+
+// A panel with a soft edge: an outer block in `edge` and an inner block in `fill`.
+engine::Node& Card(engine::Node& parent, std::string name, engine::Vec2 size, engine::Vec2 position,
+                   engine::Color fill = palette::kCard, engine::Color edge = palette::kCardEdge);
+
+}  // namespace tarvix::ui

@@ -1,0 +1,33 @@
+#include "Popup_Scripts/SorryPopup.h"
+
+#include "Menu_Scripts/Widgets.h"
+
+namespace tarvix {
+
+void SorryPopup::ShowPopup(std::string_view text, std::function<void()> afterCloseAction) {
+  ui::SetText(*message, text);
+  afterClose_ = std::move(afterCloseAction);
+  content->SetActive(true);
+}
+
+void SorryPopup::ClosePopup() {
+  content->SetActive(false);
+  if (afterClose_) afterClose_();
+}
+
+SorryPopup& BuildSorryPopup(engine::Node& parent) {
+  engine::Node& holder = parent.AddChild("SorryPopup");
+  holder.drawOrder = 60;
+  auto& popup = holder.AddComponent<SorryPopup>();
+  engine::Node& content = holder.AddChild("Content");
+  popup.content = &content;
+  ui::DimLayer(content, "Dim");
+  engine::Node& card = ui::Picture(content, "Card", "panel_small", {880, 660}, {0, 0}).node();
+  popup.message = &ui::Label(card, "Message", "", {760, 380}, {0, 70}, 52, ui::palette::kInk);
+  ui::PushButton(card, "Ok", "button_green", {400, 150}, {0, -220}, engine::Color::White(), "باشه",
+                 [&popup] { popup.ClosePopup(); });
+  content.SetActive(false);
+  return popup;
+}
+
+}  // namespace tarvix

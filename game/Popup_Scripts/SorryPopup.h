@@ -1,0 +1,30 @@
+// The message popup of every screen, with an optional action run after it closes.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
+#include "engine/ui/text.h"
+
+namespace tarvix {
+
+class SorryPopup : public engine::Component, public engine::SingleInstance<SorryPopup> {
+ public:
+  engine::Node* content = nullptr;
+  engine::Text* message = nullptr;
+
+  void ShowPopup(std::string_view text, std::function<void()> afterCloseAction = {});
+  void ClosePopup();
+
+  void Awake() override { ClaimInstance(this); }
+  void OnDestroy() override { ReleaseInstance(); }
+
+ private:
+  std::function<void()> afterClose_;  // kept until the next ShowPopup
+};
+
+SorryPopup& BuildSorryPopup(engine::Node& parent);
+
+}  // namespace tarvix

@@ -1,0 +1,50 @@
+// The story overlay's nodes: backdrop, title card, three speaker slots, speech bubble, the
+// invisible full-screen next button and the skip button.
+#include "Menu_Scripts/Widgets.h"
+#include "engine/ui/camera.h"
+#include "story/StoryCharacterTalk.h"
+#include "story/StoryTeller.h"
+
+namespace tarvix {
+
+StoryTeller& BuildStoryTeller(engine::Node& parent) {
+  engine::Node& holder = parent.AddChild("StoryTeller");
+  holder.drawOrder = 80;  // over the board and its popups
+  auto& teller = holder.AddComponent<StoryTeller>();
+  teller.storySound = &holder.AddComponent<engine::AudioSource>();
+
+  engine::Node& overlay = holder.AddChild("Overlay");
+  teller.overlay = &overlay;
+  ui::Picture(overlay, "Backdrop", "bg_story", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0}).raycastTarget = true;
+
+  teller.titleText = &ui::Label(overlay, "Title", "", {960, 260}, {0, 560}, 92, engine::Color::White(), true);
+  teller.placeText = &ui::Label(overlay, "Place", "", {900, 100}, {0, 400}, 58, ui::palette::kGold);
+  teller.timeText = &ui::Label(overlay, "Time", "", {900, 90}, {0, 310}, 50, engine::Color::Bytes(230, 220, 255));
+
+  const float slotX[3] = {-290, 0, 290};  // l, m, r
+  for (std::size_t i = 0; i < 3; ++i) {
+    engine::Node& slot = overlay.AddChild("Slot" + std::to_string(i));
+    slot.localPosition = {slotX[i], -120, 0};
+    slot.AddComponent<StoryCharacterTalk>();
+    teller.slotImages[i] = &ui::Picture(slot, "Portrait", "", {440, 440}, {0, 0});
+    ui::Picture(slot, "NamePlate", "button_small_purple", {330, 110}, {0, 270});
+    teller.slotNames[i] = &ui::Label(slot, "Name", "", {300, 90}, {0, 276}, 46, engine::Color::White(), true);
+    slot.SetActive(false);
+  }
+
+  engine::Node& bubble = ui::Picture(overlay, "Bubble", "bubble", {1000, 455}, {0, -600}).node();
+  teller.speechBubble = &bubble;
+  teller.bubbleText = &ui::Label(bubble, "Text", "", {860, 330}, {0, 20}, 50, ui::palette::kInk);
+
+  auto& next = ui::Picture(overlay, "Next", "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
+                           engine::Color::Clear());
+  next.raycastTarget = true;
+  teller.nextButton = &next.node().AddComponent<engine::Button>();
+  teller.skipButton = &ui::PushButton(overlay, "Skip", "button_small_purple", {260, 120}, {380, 860},
+                                      engine::Color::White(), "رد کردن", [&teller] { teller.HideStory(); })
+                           .node();
+  overlay.SetActive(false);
+  return teller;
+}
+
+}  // namespace tarvix
