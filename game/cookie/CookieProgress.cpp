@@ -1,8 +1,8 @@
 #include "cookie/CookieProgress.h"
 
+#include "Helper_Scripts/Prefs.h"
 #include "cookie/WordText.h"
 #include "engine/json/record.h"
-#include "engine/storage/preferences.h"
 #include "engine/util/debug_log.h"
 
 namespace tarvix::cookie_progress {
@@ -39,19 +39,19 @@ std::vector<int> ParseDiscoveredCells(std::string_view saved) {
   return cells;
 }
 
-std::vector<std::string> LoadWordList(std::string_view key) {
-  std::string text = engine::Preferences::Secure().GetString(key);
+std::vector<std::string> LoadWordList(const SecureKey<std::string_view>& key) {
+  std::string text = Prefs::Get(key);
   if (text.empty()) return {};
   try {
     return engine::Json::parse(text).get<std::vector<std::string>>();
   } catch (const engine::Json::exception&) {
-    engine::DebugLog(std::string(key) + " is not a list of words; starting empty");
+    engine::DebugLog(std::string(key.name) + " is not a list of words; starting empty");
     return {};
   }
 }
 
-void SaveWordList(std::string_view key, const std::vector<std::string>& words) {
-  engine::Preferences::Secure().SetString(key, engine::Json(words).dump());
+void SaveWordList(const SecureKey<std::string_view>& key, const std::vector<std::string>& words) {
+  Prefs::Set(key, engine::Json(words).dump());
 }
 
 }  // namespace tarvix::cookie_progress

@@ -6,13 +6,9 @@
 #include <string_view>
 #include <vector>
 
-namespace tarvix::cookie_progress {
+#include "Helper_Scripts/PreferenceKeys.h"
 
-inline constexpr char kSavedDiscovered[] = "savedDiscovered";              // plain string
-inline constexpr char kUsedKeyAnswers[] = "usedKeyAnswers";                // secure JSON list
-inline constexpr char kLastLevelDummyAnswers[] = "lastLevelDummyAnswers";  // secure JSON list
-inline constexpr char kDummyAnswerCounter[] = "dummyAnswerCounter";        // plain integer
-inline constexpr char kFirstTimeDummy[] = "firstTimeDummy";                // plain string
+namespace tarvix::cookie_progress {
 
 // `saved` with `cellNumber` appended after a "," unless it is already listed.
 std::string AppendDiscoveredCell(std::string_view saved, int cellNumber);
@@ -20,7 +16,7 @@ std::string AppendDiscoveredCell(std::string_view saved, int cellNumber);
 std::vector<int> ParseDiscoveredCells(std::string_view saved);
 
 // A JSON list of words in the secure store; a missing or broken value reads as empty (logged).
-std::vector<std::string> LoadWordList(std::string_view key);
-void SaveWordList(std::string_view key, const std::vector<std::string>& words);
+std::vector<std::string> LoadWordList(const SecureKey<std::string_view>& key);
+void SaveWordList(const SecureKey<std::string_view>& key, const std::vector<std::string>& words);
 
 }  // namespace tarvix::cookie_progress

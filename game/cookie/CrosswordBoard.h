@@ -36,6 +36,7 @@ class CrosswordBoard {
   void PlaceTiles(const CookieLevel& level, bool includeKeyAnswersInSortedTiles, float width, float height);
 
   const std::vector<CrosswordCell>& allTiles() const { return cells_; }
+  CrosswordCell& tile(int index) { return cells_.at(index); }
   // Hint order as indexes into allTiles(): every word's first letter, then every second letter...
   const std::vector<int>& sortedTiles() const { return sorted_; }
 

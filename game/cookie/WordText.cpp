@@ -18,12 +18,6 @@ int LetterCount(std::string_view word) {
   return static_cast<int>(engine::DecodeUtf8(word).size());
 }
 
-std::string RemoveSpaces(std::string_view word) {
-  std::string result;
-  std::copy_if(word.begin(), word.end(), std::back_inserter(result), [](char c) { return c != ' '; });
-  return result;
-}
-
 std::vector<int> SplitCellNumbers(std::string_view cellNumbers) {
   std::vector<int> cells;
   while (!cellNumbers.empty()) {

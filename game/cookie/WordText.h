@@ -13,9 +13,6 @@ std::vector<std::string> SplitLetters(std::string_view word);
 // Number of letters of a UTF-8 word.
 int LetterCount(std::string_view word);
 
-// The word without any space.
-std::string RemoveSpaces(std::string_view word);
-
 // "12,13,14" -> {12, 13, 14}; an empty text gives no cell. Throws std::invalid_argument on an
 // entry that is not a decimal number, so a malformed level fails loudly when it is loaded.
 std::vector<int> SplitCellNumbers(std::string_view cellNumbers);

@@ -1,0 +1,311 @@
+#include "cookie/CookieGameplayScripts.h"
+
+#include "Helper_Scripts/GameManager.h"
+#include "Helper_Scripts/Prefs.h"
+#include "Helper_Scripts/SoundManager.h"
+#include "Level_Scripts/BravoScript.h"
+#include "Level_Scripts/CoinBoxScript.h"
+#include "Level_Scripts/LevelFinishPopup.h"
+#include "cookie/CookieProgress.h"
+#include "cookie/CupDummyAnswer.h"
+#include "cookie/LetterContainer.h"
+#include "cookie/SharedCookieScripts.h"
+#include "cookie/TileManager.h"
+#include "cookie/WordText.h"
+#include "effects/ParticleScripts.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/persian.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/toast.h"
+#include "engine/util/date_time.h"
+#include "engine/util/random.h"
+#include "hints/CookieHelpScript.h"
+#include "Menu_Scripts/Edition.h"
+#include "story/StoryTeller.h"
+#include "story/TutorialScript.h"
+
+namespace tarvix {
+
+namespace {
+
+constexpr char kSceneName[] = "CookieMode";
+
+GameManager& Manager() { return *GameManager::instance; }
+
+}  // namespace
+
+int& SelectedCookieLevelNumber() {
+  static int selected = 0;
+  return selected;
+}
+
+void CookieGameplayScripts::Awake() {
+  ClaimInstance(this);
+  GameManager::hooks.coinDisplays[kSceneName] = [] {
+    if (instance) instance->SetUiElements();
+  };
+}
+
+void CookieGameplayScripts::OnDestroy() {
+  if (instance == this) GameManager::hooks.coinDisplays.erase(kSceneName);
+  ReleaseInstance();
+}
+
+void CookieGameplayScripts::Start() {
+  GameManager& manager = Manager();
+  allCookieLevels = manager.selectedLang == Lang::En ? manager.LoadCookieLevels() : manager.allCookieFaLevels;
+  manager.selectedLang = manager.player.CookieModeLang;
+  totalNumberOfLevels = static_cast<int>(allCookieLevels.size());
+  usedKeyAnswers = cookie_progress::LoadWordList(keys::usedKeyAnswers);
+  levelScript = CookieLevelScript{};
+  LoadLevel();
+  PlayMusic();
+  CheckForLevelFinish();
+}
+
+void CookieGameplayScripts::LoadLevel() {
+  GameManager& manager = Manager();
+  completedLevelsId = *manager.player.CompletedLevels(GameplayModes::CookieMode, manager.selectedLang);
+  int selected = SelectedCookieLevelNumber();
+  // Without a pick from level select the frontier level is played.
+  int levelNumber = selected > 0 ? selected - 1 : static_cast<int>(completedLevelsId.size());
+  levelNumber = std::min(levelNumber, std::max(totalNumberOfLevels - 1, 0));
+  levelScript.LoadLevel(levelNumber, allCookieLevels, completedLevelsId);
+  SetUiElements();
+}
+
+void CookieGameplayScripts::OnLevelLoading(int levelNumber) {
+  finishing_ = false;
+  if (StoryTeller::instance) StoryTeller::instance->CheckForStory(levelNumber);
+  if (levelCaption) levelCaption->text = engine::PersianDisplay("مرحله " + std::to_string(levelNumber + 1));
+}
+
+void CookieGameplayScripts::RequestRewardedVideo() {}
+
+void CookieGameplayScripts::ShowSeasonStart(int /*levelNumber*/) {}
+
+void CookieGameplayScripts::ShowAllLevelsFinishedPanel() {
+  engine::ShowToast(engine::PersianDisplay("همه‌ی مرحله‌ها را تمام کرده‌اید!"), engine::ToastLength::Long);
+}
+
+bool CookieGameplayScripts::IsFrontierLevel() const {
+  return Manager().IsLastLevel(levelScript.currentLevel.LevelNumber);
+}
+
+void CookieGameplayScripts::UpdateCurrentWord(const std::vector<std::string>& charList) {
+  word.clear();
+  for (const std::string& letter : charList) word += letter;
+  if (currentWordText) currentWordText->text = engine::PersianDisplay(word);
+}
+
+bool CookieGameplayScripts::CheckForDummyAnswer(bool isLastLevel) {
+  bool isDummy = IsDummyAnswer(word, levelScript.currentLevel, levelScript.allAcceptableAnswers);
+  if (isDummy && isLastLevel && Prefs::Get(keys::firstTimeDummy) != "done") {
+    TutorialScript::ShowFirstTimeDummyAnswerTut();
+    Prefs::Set(keys::firstTimeDummy, std::string("done"));
+  }
+  return isDummy;
+}
+
+bool CookieGameplayScripts::CheckForCorrectAnswer() {
+  const bool frontier = IsFrontierLevel();
+  const std::vector<std::string> noDummies;
+  const auto& inCup = CupDummyAnswer::instance ? CupDummyAnswer::instance->lastLevelDummyAnswers : noDummies;
+  Judgement judged = JudgeWord(word, {levelScript.currentLevel, levelScript.allAcceptableAnswers,
+                                      playerCorrectAnswers, usedKeyAnswers, inCup, frontier});
+  if (judged.verdict != WordVerdict::NewWord) CheckForDummyAnswer(frontier);
+  std::vector<CookieLetter*> picked =
+      LineRendererCookie::instance ? LineRendererCookie::instance->pickedObjects() : std::vector<CookieLetter*>{};
+  ApplyJudgement(judged, picked);
+
+  word.clear();
+  if (currentWordText) currentWordText->text.clear();
+  CheckForLevelFinish();
+  return judged.verdict == WordVerdict::NewWord || judged.verdict == WordVerdict::ExtraWordCounted;
+}
+
+void CookieGameplayScripts::ApplyJudgement(const Judgement& judged, const std::vector<CookieLetter*>& picked) {
+  GameManager& manager = Manager();
+  switch (judged.verdict) {
+    case WordVerdict::NewWord: {
+      if (levelScript.currentLevel.LevelNumber == 0 && (word == "کاخ" || word == "خاک")) {
+        engine::KillTweens("hintHand");
+        TutorialScript::HideHintHand();
+      }
+      manager.PlayWordFoundClip();
+      if (BravoScript::instance) BravoScript::instance->CreateBravo(static_cast<int>(playerCorrectAnswers.size()));
+      int r = engine::Random::Range(0, 100);
+      if (SoundManager::instance && r <= 4) SoundManager::instance->PlayGreenZabihClip(12);
+      else if (SoundManager::instance && r <= 24) SoundManager::instance->PlayBlueZabihClip(12);
+      StartCoroutine(RevealWord(levelScript.allAcceptableAnswersCellNumbers[judged.answerIndex], judged.isKeyFind,
+                                judged.award));
+      SaveUsedKeyAnswers(word);
+      playerCorrectAnswers.push_back(word);
+      CelebrateLetters(picked);
+      return;
+    }
+    case WordVerdict::ExtraWordRepeated:
+      manager.PlayCookieWrongWordClip();
+      if (BravoScript::instance) BravoScript::instance->CreateBravo(-1);
+      ShakeLetters(picked, LetterLook::Hint);
+      return;
+    case WordVerdict::ExtraWordCounted:
+      if (CupDummyAnswer::instance) {
+        CupDummyAnswer::instance->AddToCounter();
+        CupDummyAnswer::instance->SaveLastLevelDummyAnswers(word);
+      }
+      manager.PlayCookieDummyWordFoundClip();
+      playerDummyAnswers.push_back(word);
+      ShakeLetters(picked, LetterLook::DummyAnswer);
+      return;
+    case WordVerdict::Duplicate:
+      manager.PlayCookieDuplicateWordClip();
+      if (BravoScript::instance) BravoScript::instance->CreateBravo(-1);
+      ShakeLetters(picked, LetterLook::Hint);
+      return;
+    case WordVerdict::Wrong:
+      manager.PlayCookieWrongWordClip();
+      ShakeLetters(picked, LetterLook::Wrong);
+      return;
+    case WordVerdict::ExtraWordOnReplay:
+      ShakeLetters(picked, LetterLook::Hint);
+      return;
+  }
+}
+
+void CookieGameplayScripts::CelebrateLetters(const std::vector<CookieLetter*>& picked) {
+  LetterContainer& wheel = *LetterContainer::instance;
+  for (CookieLetter* letter : wheel.allCookies) {
+    if (std::find(picked.begin(), picked.end(), letter) != picked.end()) continue;
+    engine::KillTweens(letter->node());
+    letter->node().localScale = wheel.initialCookieScale;
+    letter->SetLook(LetterLook::Normal);
+  }
+  for (CookieLetter* letter : picked) {
+    engine::KillTweens(letter->node());
+    letter->SetLook(LetterLook::Correct);
+    engine::Sequence grow = engine::NewSequence();
+    grow.Append(engine::ScaleTo(letter->node(), wheel.hugeCookieScale, 0.3f))
+        .Append(engine::ScaleTo(letter->node(), wheel.initialCookieScale, 0.2f))
+        .AppendCallback([letter] { letter->SetLook(LetterLook::Normal); });
+    grow.SetTarget(letter->node());
+  }
+}
+
+void CookieGameplayScripts::ShakeLetters(const std::vector<CookieLetter*>& picked, LetterLook look) {
+  LetterContainer& wheel = *LetterContainer::instance;
+  for (CookieLetter* letter : picked) {
+    engine::Node& node = letter->node();
+    engine::KillTweens(node);
+    letter->SetLook(look);
+    engine::Sequence shake = engine::NewSequence();
+    shake.Append(engine::RotateTo(node, -4, 0.02f));
+    for (int i = 0; i < 5; ++i) shake.Append(engine::RotateTo(node, 8, 0.04f)).Append(engine::RotateTo(node, -8, 0.04f));
+    shake.Append(engine::RotateTo(node, 0, 0.04f))
+        .Join(engine::ScaleTo(node, wheel.initialCookieScale, 0.2f))
+        .AppendCallback([letter] { letter->SetLook(LetterLook::Normal); });
+    shake.SetTarget(node);
+  }
+}
+
+engine::Routine CookieGameplayScripts::RevealWord(std::string cellNumbers, bool isKeyAnswer, int award) {
+  for (int cell : SplitCellNumbers(cellNumbers))
+    if (CookieTile* tile = TileManager::instance->FindTile(cell)) TileManager::instance->RevealLetter(*tile, isKeyAnswer);
+  co_await engine::WaitForSeconds(1);
+  if (isKeyAnswer && CoinBoxScript::instance) CoinBoxScript::instance->IncrementCoins(award);
+}
+
+void CookieGameplayScripts::SaveUsedKeyAnswers(const std::string& keyAnswer) {
+  usedKeyAnswers.push_back(keyAnswer);
+  cookie_progress::SaveWordList(keys::usedKeyAnswers, usedKeyAnswers);
+}
+
+void CookieGameplayScripts::AddToDiscveredLetters(int cellNumber) {
+  std::string updated = cookie_progress::AppendDiscoveredCell(savedDiscovered, cellNumber);
+  if (updated == savedDiscovered) return;
+  savedDiscovered = std::move(updated);
+  Prefs::Set(keys::savedDiscovered, savedDiscovered);
+}
+
+std::vector<int> CookieGameplayScripts::GetSavedDiscovered() {
+  return cookie_progress::ParseDiscoveredCells(savedDiscovered);
+}
+
+void CookieGameplayScripts::ClearSavedDiscovered() {
+  savedDiscovered.clear();
+  Prefs::Set(keys::savedDiscovered, std::string());
+}
+
+void CookieGameplayScripts::CheckForLevelFinish() {
+  if (finishing_ || !TileManager::instance->board().IsWon(IsFrontierLevel())) return;
+  finishing_ = true;
+  if (CookieHelpScript::instance) CookieHelpScript::instance->hintButton->interactable = false;
+  StartCoroutine(FinishLevelRoutine());
+}
+
+engine::Routine CookieGameplayScripts::FinishLevelRoutine() {
+  if (ParticleScripts::instance) ParticleScripts::instance->SimulateParticle(particleNames::fireworkOrange);
+  co_await engine::WaitForSeconds(1.5);
+  if (CookieHelpScript::instance) CookieHelpScript::instance->ResetHelp();
+  Manager().PlayLevelFinishClip();
+  if (levelfinishPanel == nullptr) co_return;
+  const CookieLevel& level = levelScript.currentLevel;
+  bool allKeys = std::all_of(level.KeyAnswers.begin(), level.KeyAnswers.end(),
+                             [this](const std::string& key) { return Contains(playerCorrectAnswers, key); });
+  levelfinishPanel->Open({level.LevelNumber, level.LevelId, static_cast<int>(level.Answers.size()), allKeys});
+}
+
+void CookieGameplayScripts::LoadNextLevel() {
+  if (levelfinishPanel) levelfinishPanel->Close();
+  GameManager& manager = Manager();
+  completedLevelsId = *manager.player.CompletedLevels(GameplayModes::CookieMode, manager.selectedLang);
+  if (!levelScript.LoadNextLevel(allCookieLevels, completedLevelsId)) return;
+  SelectedCookieLevelNumber() = levelScript.currentLevel.LevelNumber + 1;
+  if (audioSource) audioSource->SetMute(false);
+  CheckForLevelFinish();
+}
+
+void CookieGameplayScripts::BackToMainMenu() {
+  GameManager& manager = Manager();
+  manager.PlayTapClip();
+  if (Prefs::Get(keys::tutorialstate) == "promptShop") manager.backToLevelSelect = false;
+  if (LineRendererCookie::instance) LineRendererCookie::instance->DisableDrag();
+  if (engine::Runtime::Current().scenes().IsRegistered("MainMenu")) engine::LoadSceneAsync("MainMenu");
+}
+
+void CookieGameplayScripts::SetUiElements() {
+  if (CoinBoxScript::instance) CoinBoxScript::instance->ShowBalance();
+  else if (txtCoinCount) txtCoinCount->text = engine::PersianDisplay(std::to_string(Manager().player.CoinCount));
+}
+
+void CookieGameplayScripts::Update() {
+  if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
+  if (quitTrigger) {
+    BackToMainMenu();
+    return;
+  }
+  engine::ShowToast(IsEnglishEdition() ? "To return to main menu press back again"
+                                       : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید"),
+                    engine::ToastLength::Long);
+  quitTrigger = true;
+  StartCoroutine(ReleaseQuitTrigger());
+}
+
+engine::Routine CookieGameplayScripts::ReleaseQuitTrigger() {
+  co_await engine::WaitForSeconds(2);
+  quitTrigger = false;
+}
+
+void CookieGameplayScripts::PlayMusic() {
+  if (audioSource == nullptr) return;
+  engine::DateTime now = engine::DateTime::Now();
+  auto local = now.instant + std::chrono::minutes(now.offsetMinutes);
+  int hour = static_cast<int>(std::chrono::floor<std::chrono::hours>(local - std::chrono::floor<std::chrono::days>(local)).count());
+  audioSource->clip = hour > 18 || hour < 6 ? nightClip : dayClip;
+  audioSource->loop = true;
+  audioSource->Play();
+}
+
+}  // namespace tarvix

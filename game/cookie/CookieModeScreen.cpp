@@ -1,0 +1,201 @@
+#include "cookie/CookieModeScreen.h"
+
+#include "Level_Scripts/BravoScript.h"
+#include "Level_Scripts/CoinBoxScript.h"
+#include "Level_Scripts/LevelFinishPopup.h"
+#include "Menu_Scripts/Widgets.h"
+#include "cookie/CookieGameplayScripts.h"
+#include "cookie/CookiePictures.h"
+#include "cookie/CupDummyAnswer.h"
+#include "cookie/LetterContainer.h"
+#include "cookie/LineRendererCookie.h"
+#include "cookie/SharedCookieScripts.h"
+#include "cookie/TileManager.h"
+#include "effects/ParticleScripts.h"
+#include "engine/audio/audio.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/line_renderer.h"
+#include "hints/CookieHelpScript.h"
+#include "story/StoryTeller.h"
+
+namespace tarvix {
+
+namespace {
+
+namespace palette = ui::palette;
+
+// Screen layout in canvas units (1080 x 1920, origin at the centre, y up).
+constexpr engine::Vec2 kTopBar{0, 860};
+constexpr engine::Vec2 kBoard{0, 390};
+constexpr engine::Vec2 kBoardSize{1040, 720};
+constexpr engine::Vec2 kWord{0, -75};
+constexpr engine::Vec2 kWheel{0, -540};
+constexpr float kWheelWidth = 700;
+
+void BuildBackground(engine::Node& canvas) {
+  AddPicture(canvas, "Background", "stage_day_1", engine::Color::Bytes(86, 70, 160),
+             {engine::kDesignWidth, engine::kDesignHeight});
+}
+
+CoinBoxScript& BuildCoinBox(engine::Node& canvas) {
+  engine::Node& box = canvas.AddChild("CoinBox");
+  box.localPosition = {340, kTopBar.y, 0};
+  box.size = {320, 130};
+  AddPicture(box, "Plate", "counter_plate", palette::kDim, {320, 120});
+  AddPicture(box, "Coin", "coin", palette::kGold, {96, 96}, {-110, 0, 0});
+  engine::Text& count = ui::Label(box, "Count", "", {180, 100}, {30, 0}, 28, engine::Color::White(), true);
+  count.node().localScale = {2, 2, 1};
+  count.node().size = {90, 50};
+  auto& coins = box.AddComponent<CoinBoxScript>();
+  coins.coinText = &count;
+  return coins;
+}
+
+void BuildTopBar(engine::Node& canvas, CookieGameplayScripts& controller) {
+  ui::PushButton(canvas, "Back", "button_round_red", {130, 138}, {-440, kTopBar.y}, palette::kRed, "",
+                 [&controller] { controller.BackToMainMenu(); });
+  AddPicture(*canvas.Find("Back"), "Icon", "icon_back", engine::Color::White(), {80, 80});
+  AddPicture(canvas, "CaptionPlate", "caption_plate", palette::kDim, {360, 110}, {-90, kTopBar.y, 0});
+  controller.levelCaption = &ui::Label(canvas, "LevelCaption", "", {340, 100}, {-90, kTopBar.y}, 56,
+                                       engine::Color::White(), true);
+}
+
+void BuildBoard(engine::Node& canvas) {
+  AddPicture(canvas, "BoardPlate", "board_plate", engine::Color::Bytes(255, 255, 255, 60), kBoardSize,
+             {kBoard.x, kBoard.y, 0});
+  engine::Node& tiles = canvas.AddChild("Tiles");
+  tiles.localPosition = {kBoard.x, kBoard.y, 0};
+  auto& manager = tiles.AddComponent<TileManager>();
+  manager.tileArea = {kBoardSize.x - 50, kBoardSize.y - 60};
+}
+
+void BuildWordPlate(engine::Node& canvas, CookieGameplayScripts& controller) {
+  AddPicture(canvas, "WordPlate", "word_plate", palette::kDim, {760, 130}, {kWord.x, kWord.y, 0});
+  controller.currentWordText = &ui::Label(canvas, "Word", "", {740, 120}, kWord, 80, engine::Color::White(), true);
+  controller.currentWordText->wrap = false;
+}
+
+void BuildWheel(engine::Node& canvas) {
+  engine::Node& wheel = canvas.AddChild("Wheel");
+  wheel.localPosition = {kWheel.x, kWheel.y, 0};
+  AddPicture(wheel, "Plate", "letter_wheel", engine::Color::Bytes(255, 255, 255, 70), {kWheelWidth, kWheelWidth});
+  engine::Node& line = wheel.AddChild("Trace");
+  auto& lineRenderer = line.AddComponent<engine::LineRenderer>();
+  lineRenderer.color = engine::Color::Bytes(255, 138, 40, 235);
+  line.AddComponent<LineRendererCookie>();
+  engine::Node& letters = wheel.AddChild("Letters");
+  auto& container = letters.AddComponent<LetterContainer>();
+  container.wheelWidth = kWheelWidth;
+}
+
+void BuildHints(engine::Node& canvas) {
+  engine::Node& holder = canvas.AddChild("Hints");
+  auto& help = holder.AddComponent<CookieHelpScript>();
+  help.hintButton = &ui::PushButton(holder, "Hint", "button_round_green", {170, 180}, {420, -260}, palette::kGreen, "",
+                                    [&help] { help.GetHelp(); });
+  AddPicture(help.hintButton->node(), "Icon", "icon_hint_letter", engine::Color::White(), {66, 100}, {0, 18, 0});
+  AddPicture(help.hintButton->node(), "Coin", "coin_small", palette::kGold, {44, 44}, {-30, -52, 0});
+  ui::Label(help.hintButton->node(), "Price", std::to_string(CookieHelpScript::helpCost), {90, 56}, {22, -52}, 36,
+            engine::Color::White(), true);
+  help.ShuffleButton = &ui::PushButton(holder, "Shuffle", "button_round_blue", {170, 180}, {-420, -260}, palette::kBlue,
+                                       "", [&help] { help.ShuffleCookies(); });
+  AddPicture(help.ShuffleButton->node(), "Icon", "icon_shuffle", engine::Color::White(), {100, 100});
+}
+
+void BuildCup(engine::Node& canvas, CoinBoxScript& coinBox) {
+  engine::Node& cupNode = canvas.AddChild("Cup");
+  cupNode.localPosition = {-420, -780, 0};
+  cupNode.size = {180, 212};
+  auto& cup = cupNode.AddComponent<CupDummyAnswer>();
+  engine::Image& picture = AddPicture(cupNode, "Jar", "cup", palette::kOrange, {180, 212});
+  picture.raycastTarget = true;
+  auto& release = cupNode.AddComponent<engine::Button>();
+  release.AddListener([&cup] { cup.ReleasePrize(); });
+  AddPicture(cupNode, "CounterPlate", "counter_plate", palette::kDim, {200, 76}, {0, -130, 0});
+  cup.answerCounterText = &ui::Label(cupNode, "Counter", "", {200, 70}, {0, -130}, 44, engine::Color::White(), true);
+  cup.answerCounterText->wrap = false;
+
+  engine::Node& coins = canvas.AddChild("CupCoins");
+  coins.drawOrder = 50;
+  for (int i = 0; i < 6; ++i) {
+    engine::Node& coin = AddPicture(coins, "Coin", "coin", palette::kGold, {72, 72}).node();
+    coin.SetActive(false);
+    cup.coins.push_back(&coin);
+  }
+  coins.SetActive(false);
+  cup.coinContainer = &coins;
+  cup.coinBox = &coinBox.node();
+}
+
+void BuildPraise(engine::Node& canvas) {
+  engine::Node& holder = canvas.AddChild("Praise");
+  holder.localPosition = {0, 150, 0};
+  holder.drawOrder = 40;
+  auto& bravo = holder.AddComponent<BravoScript>();
+  bravo.bravoSpriteList = {"bravo_0", "bravo_1", "bravo_2", "bravo_3", "bravo_4"};
+  bravo.warningSpriteList = {"warning_0"};
+  bravo.bravoSize = {360, 360};
+}
+
+void BuildRatePopup(engine::Node& canvas, SharedCookieScripts& shared) {
+  engine::Node& panel = canvas.AddChild("RatePopup");
+  panel.drawOrder = 80;
+  ui::DimLayer(panel, "Dim");
+  ui::Card(panel, "Card", {880, 620}, {0, 0});
+  ui::Label(panel, "Title", "از بازی لذت می‌برید؟", {800, 110}, {0, 200}, 64, palette::kTitle, true);
+  ui::Label(panel, "Body", "با امتیاز دادن به تارویکس به ما دلگرمی بدهید.", {760, 160}, {0, 60}, 44, palette::kInk);
+  ui::PushButton(panel, "Yes", "button_small_green", {288, 160}, {170, -170}, palette::kGreen, "امتیاز می‌دهم",
+                 [&shared] { shared.RateYes(); });
+  ui::PushButton(panel, "No", "button_small_gray", {288, 160}, {-170, -170}, engine::Color::Bytes(150, 150, 150),
+                 "بعداً", [&shared] { shared.RateNo(); });
+  panel.SetActive(false);
+  shared.ratePanel = &panel;
+}
+
+void BuildResultPopup(engine::Node& canvas, CookieGameplayScripts& controller, SharedCookieScripts& shared) {
+  LevelFinishPopup& popup = BuildLevelFinishPopup(canvas);
+  popup.node().drawOrder = 90;
+  controller.levelfinishPanel = &popup;
+  if (popup.videoButton) shared.videoButton = &popup.videoButton->node();
+  popup.hooks.recordLevel = [&controller] { controller.levelScript.FinishLevel(controller.levelScript.currentLevel); };
+  popup.hooks.clearSavedDiscovered = [] { CookieGameplayScripts::ClearSavedDiscovered(); };
+  popup.hooks.resetLastLevelDummyAnswers = [] {
+    if (CupDummyAnswer::instance) CupDummyAnswer::instance->ResetLastLevelDummyAnswers();
+  };
+  popup.hooks.muteMusic = [&controller](bool mute) {
+    if (controller.audioSource) controller.audioSource->SetMute(mute);
+  };
+  popup.hooks.enableVideoButton = [&shared](bool isActive) { shared.EnableVideoButton(isActive); };
+  if (popup.nextLevelButton) popup.nextLevelButton->AddListener([&controller] { controller.LoadNextLevel(); });
+  if (popup.homeButton) popup.homeButton->AddListener([&controller] { controller.BackToMainMenu(); });
+}
+
+}  // namespace
+
+void BuildCookieMode(engine::Node& root) {
+  engine::Node& canvas = root.AddChild("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  BuildBackground(canvas);
+
+  engine::Node& screen = canvas.AddChild("CookieMode");
+  auto& controller = screen.AddComponent<CookieGameplayScripts>();
+  controller.audioSource = &screen.AddComponent<engine::AudioSource>();
+  auto& shared = screen.AddComponent<SharedCookieScripts>();
+
+  BuildTopBar(canvas, controller);
+  CoinBoxScript& coinBox = BuildCoinBox(canvas);
+  controller.txtCoinCount = coinBox.coinText;
+  BuildBoard(canvas);
+  TileManager::instance->coinContainerPosition = coinBox.node().worldPosition();
+  BuildWordPlate(canvas, controller);
+  BuildWheel(canvas);
+  BuildHints(canvas);
+  BuildCup(canvas, coinBox);
+  BuildPraise(canvas);
+  BuildParticles(canvas).node().drawOrder = 60;
+  BuildRatePopup(canvas, shared);
+  BuildResultPopup(canvas, controller, shared);
+  BuildStoryTeller(canvas).node().drawOrder = 95;
+}
+
+}  // namespace tarvix
