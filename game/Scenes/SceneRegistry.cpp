@@ -3,6 +3,7 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Scenes/MainMenuPlaceholder.h"
 #include "Scenes/SplashScript.h"
+#include "cookie/CookieModeScreen.h"
 
 namespace tarvix {
 
@@ -13,6 +14,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     if (MainMenuPlaceholder::instance) MainMenuPlaceholder::instance->UpdateCoins();
   };
   // Each screen's builder is registered below, one line each.
+  scenes.Register(kCookieModeScene, BuildCookieMode);
 }
 
 }  // namespace tarvix
