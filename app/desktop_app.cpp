@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Scenes/SceneRegistry.h"
 #include "app/showcase/showcase.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop_platform.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr const char* kFirstScene = "SplashScreen";
 
 // Script keys are SDL key names ("escape", "return", "f11"); checked before anything runs.
 std::vector<engine::sdl::ScriptStep> LoadScript(const std::filesystem::path& file) {
@@ -149,8 +151,9 @@ int RunDesktop(const AppOptions& options) {
   }
   try {
     DesktopApp app(options);
+    RegisterGameScenes(app.scenes());
     app.scenes().Register(kShowcaseScene, BuildShowcase);
-    app.Open(kShowcaseScene);
+    app.Open(options.showcase ? kShowcaseScene : kFirstScene);
     app.Run();
     return 0;
   } catch (const std::exception& error) {

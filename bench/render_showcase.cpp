@@ -1,0 +1,37 @@
+// One render of the showcase scene at 1080 x 1920 with SDL's software renderer (offscreen):
+// collecting the draw list and drawing it, with the texture and glyph caches warm.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "app/showcase/showcase.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/sdl/renderer.h"
+#include "engine/ui/draw_list.h"
+
+namespace {
+
+void BM_RenderShowcase(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::sdl::Session session;
+  engine::sdl::Window window({1080, 1920, false, true});
+  engine::sdl::Renderer renderer(window, TARVIX_CONTENT_DIR, "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+  engine::Runtime runtime;
+  runtime.scenes().Register(tarvix::app::kShowcaseScene, tarvix::app::BuildShowcase);
+  runtime.scenes().LoadScene(tarvix::app::kShowcaseScene);
+  runtime.AdvanceFrames(2);
+  std::vector<engine::DrawCommand> commands;
+  engine::CollectDrawList(runtime, commands);
+  renderer.Draw(commands, engine::Color::Black());  // fills the caches
+
+  for (auto _ : state) {
+    engine::CollectDrawList(runtime, commands);
+    renderer.Draw(commands, engine::Color::Black());
+    benchmark::DoNotOptimize(commands.data());
+  }
+  state.counters["commands"] = static_cast<double>(commands.size());
+}
+BENCHMARK(BM_RenderShowcase)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Plays an input script in the desktop app and writes the PNGs it asks for.
+#
+#   tools/screenshot.sh                      the showcase: screenshots/showcase*.png
+#   tools/screenshot.sh my.script --data-dir /tmp/tarvix-demo
+#
+# Options (before the script): --offscreen uses SDL's offscreen driver instead of Xvfb;
+# --out DIR sets the folder the script's relative paths start from (default screenshots/);
+# --build-dir DIR the Release build to use or make (default build/release).
+# Arguments after the script go to the app. Without them the app gets --showcase for the
+# showcase's own script, and a fresh throwaway data folder, so no real stores are touched.
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+out="$repo/screenshots"
+build="$repo/build/release"
+offscreen=0
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --offscreen) offscreen=1; shift ;;
+    --out) out="$2"; shift 2 ;;
+    --build-dir) build="$2"; shift 2 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    *) break ;;
+  esac
+done
+
+script="${1:-$repo/app/showcase/showcase.script}"
+[[ $# -gt 0 ]] && shift
+script="$(realpath "$script")"
+app_args=("$@")
+if [[ ${#app_args[@]} -eq 0 && "$script" == "$repo/app/showcase/showcase.script" ]]; then
+  app_args=(--showcase)
+fi
+
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" --target tarvix -j4 > /dev/null
+
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$out"
+cd "$out"
+
+run=("$build/app/tarvix" --script "$script" --window 1080x1920 --data-dir "$data" "${app_args[@]}")
+export SDL_AUDIODRIVER=dummy
+if [[ $offscreen -eq 1 ]]; then
+  SDL_VIDEODRIVER=offscreen timeout 120 "${run[@]}"
+else
+  timeout 120 xvfb-run -a -s "-screen 0 1080x1920x24" "${run[@]}"
+fi
