@@ -1,0 +1,96 @@
+// GetInitialData, SendData and RedeemCode.
+#include "WebService_Scripts/Models/Input/DataInputs.h"
+#include "WebService_Scripts/Models/Result/LeaderboardResults.h"
+#include "WebService_Scripts/Models/Result/RewardResults.h"
+#include "WebService_Scripts/Models/TimeSpanText.h"
+#include "server/src/handler_support.h"
+#include "server/src/week.h"
+
+namespace tarvix::server {
+namespace {
+
+constexpr int kBoardTop = 10;
+constexpr int kBoardAround = 2;
+
+void KeepProgress(HandlerContext& context, const Account& account, const Progress& progress) {
+  if (progress.lastCoins != account.lastCoins || progress.lastStages != account.lastStages ||
+      progress.storyEpisode != account.storyEpisode)
+    context.store.SaveProgress(account.id, progress);
+}
+
+}  // namespace
+
+engine::Json HandleGetInitialData(HandlerContext& context, const engine::Json& request) {
+  const auto input = request.get<GetInitialDataInput>();
+  const double now = context.now();
+  const auto snapshot = context.settings.Current(now);
+  const GameSettings& settings = snapshot->settings;
+  if (input.Version < settings.MinVersion) return Refuse<GetInitialDataResult>(MessageType::ForceUpdate);
+  const auto account = Caller(context, input);
+  if (!account) return Refuse<GetInitialDataResult>(MessageType::UserNotFound);
+  if (!account->clientCode.empty() && input.ClientCode != account->clientCode)
+    return Refuse<GetInitialDataResult>(MessageType::NewClientCode);
+  if (!PlausibleProgress(input.LastCoins, input.LastStages, input.StoryEpisodeNumber))
+    return Refuse<GetInitialDataResult>(MessageType::InvalidData);
+  KeepProgress(context, *account, {input.LastCoins, input.LastStages, input.StoryEpisodeNumber});
+
+  GetInitialDataResult result;
+  result.Presents = snapshot->presents;
+  result.ReferralCoins = context.store.TakeReferralCoins(account->id);
+  result.League = LeagueOf(account->cookies);
+  result.GameWord = StoredGameWord(*account);
+  result.ReferralCode = account->referralCode;
+  result.Cookies = account->cookies;
+  result.OnlineConfig = settings.OnlineConfig;
+  const auto seconds = static_cast<int64_t>(now);
+  const int64_t vipEnd = settings.VipPeriodEnd > 0 ? settings.VipPeriodEnd : NextWeekStart(seconds);
+  result.OnlineConfig->VipRemaining = FormatTimeSpan(std::max<int64_t>(0, vipEnd - seconds));
+  result.Characters = account->characters;
+  result.isEng = settings.IsEng;
+  return Answer(result, MessageType::Successful);
+}
+
+engine::Json HandleSendData(HandlerContext& context, const engine::Json& request) {
+  const auto input = request.get<SendDataInput>();
+  const auto account = Caller(context, input);
+  if (!account) return Refuse<SendDataResult>(MessageType::InvalidToken);
+  // The leaderboard reads this code only from an answer without error.
+  if (!account->clientCode.empty() && input.ClientCode != account->clientCode)
+    return Answer(SendDataResult{}, MessageType::NewClientCode);
+  if (!PlausibleProgress(input.LastCoins, input.LastStages, input.StoryEpisodeNumber))
+    return Refuse<SendDataResult>(MessageType::InvalidData);
+  KeepProgress(context, *account, {input.LastCoins, input.LastStages, input.StoryEpisodeNumber});
+
+  const int64_t weekStart = WeekStart(static_cast<int64_t>(context.now()));
+  SendDataResult result;
+  result.Leaderboard = context.store.Board(LeaderboardType::Total, account->id, weekStart, kBoardTop, kBoardAround);
+  result.OnlineLeaderboard = context.store.Board(LeaderboardType::Online, account->id, weekStart, kBoardTop, kBoardAround);
+  result.VipLeaderboard = context.store.Board(LeaderboardType::Vip, account->id, weekStart, kBoardTop, kBoardAround);
+  result.Cookies = account->cookies;
+  result.League = LeagueOf(account->cookies);
+  result.OnlineMatchCount = account->matchCount;
+  result.OnlineWinCount = account->winCount;
+  return Answer(result, MessageType::Successful);
+}
+
+engine::Json HandleRedeemCode(HandlerContext& context, const engine::Json& request) {
+  const auto input = request.get<RedeemCodeInput>();
+  const auto account = Caller(context, input);
+  if (!account) return Refuse<RedeemCodeResult>(MessageType::InvalidToken);
+  if (input.Code.empty() || input.Code.size() > 64) return Refuse<RedeemCodeResult>(MessageType::InvalidCode);
+  int coins = 0;
+  switch (context.store.Redeem(account->id, input.Code, static_cast<int64_t>(context.now()), coins)) {
+    case RedeemOutcome::Granted: {
+      RedeemCodeResult result;
+      result.Coins = coins;
+      return Answer(result, MessageType::Successful);
+    }
+    case RedeemOutcome::Expired: return Refuse<RedeemCodeResult>(MessageType::ExpiredCode);
+    case RedeemOutcome::AlreadyUsed: return Refuse<RedeemCodeResult>(MessageType::DuplicateCode);
+    case RedeemOutcome::Exhausted: return Refuse<RedeemCodeResult>(MessageType::ExceedCount);
+    case RedeemOutcome::Unknown: break;
+  }
+  return Refuse<RedeemCodeResult>(MessageType::InvalidCode);
+}
+
+}  // namespace tarvix::server

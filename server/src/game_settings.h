@@ -1,0 +1,63 @@
+// The game's configuration: built-in defaults, then the config file's "game" object, then the
+// values an operator set with `tarvix-server admin set` (kept in the store for every process).
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "WebService_Scripts/Models/Result/InitialDataResults.h"
+
+namespace tarvix::server {
+
+class Store;
+
+struct GameSettings {
+  ::OnlineConfig OnlineConfig;          // VipRemaining is computed from VipPeriodEnd
+  int64_t VipPeriodEnd = 0;             // Unix seconds; 0: each VIP period ends with the week
+  double MinVersion = 0;                // older clients get ForceUpdate
+  bool IsEng = false;                   // the English edition flag
+  std::vector<int> CookiePrize = {30, 60, 120};  // league currency of a win, by match type
+  std::vector<int> WinCoins = {100, 250, 600};   // coin prize of a won normal match, and wheel base
+  int ReferralCoins = 100;              // credited to an inviter per friend
+  int MatchLevels = 5;                  // levels per match
+  int MatchGrace = 90;                  // seconds allowed beyond the match for countdown and network
+  std::vector<std::string> GameWords = {"تارویکس", "کلمه", "پیروزی"};
+  std::string CongratText = "تبریک! کلمه کامل شد";
+  double LetterChance = 20;             // percent chance of a letter on a VIP wheel's first spin
+
+  TARVIX_RECORD(GameSettings, OnlineConfig, VipPeriodEnd, MinVersion, IsEng, CookiePrize, WinCoins,
+                ReferralCoins, MatchLevels, MatchGrace, GameWords, CongratText, LetterChance)
+};
+
+GameSettings DefaultGameSettings();
+
+// Applies `overrides` (name -> JSON text; a dotted name such as "OnlineConfig.GameTime" reaches
+// inside) on top of `base`. Throws std::invalid_argument naming the setting that does not fit.
+GameSettings ApplySettings(const engine::Json& base, const std::map<std::string, std::string>& overrides);
+
+// The settings and presents as the store holds them, re-read at most every `ttlSeconds`, so
+// an operator's change reaches every process within that time.
+class SettingsCache {
+ public:
+  struct Snapshot {
+    GameSettings settings;
+    std::vector<ClientPresent> presents;
+  };
+
+  SettingsCache(Store& store, engine::Json fileSettings, double ttlSeconds);
+  std::shared_ptr<const Snapshot> Current(double now);
+
+ private:
+  Store& store_;
+  engine::Json fileSettings_;
+  double ttl_;
+  std::mutex mutex_;
+  std::shared_ptr<const Snapshot> snapshot_;
+  double loadedAt_ = 0;
+};
+
+}  // namespace tarvix::server

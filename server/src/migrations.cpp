@@ -1,0 +1,123 @@
+#include "server/src/migrations.h"
+
+#include <array>
+#include <string>
+
+namespace tarvix::server {
+namespace {
+
+// {ID} is the dialect's auto-numbered key column.
+constexpr std::array<std::string_view, 1> kMigrations = {
+    R"(
+CREATE TABLE accounts (
+  id {ID},
+  user_name TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  token_digest TEXT UNIQUE,
+  referral_code TEXT NOT NULL UNIQUE,
+  client_code TEXT NOT NULL DEFAULT '',
+  registered_at BIGINT NOT NULL,
+  last_stages TEXT NOT NULL DEFAULT '',
+  last_coins INTEGER NOT NULL DEFAULT 0,
+  story_episode INTEGER NOT NULL DEFAULT 0,
+  cookies INTEGER NOT NULL DEFAULT 0,
+  match_count INTEGER NOT NULL DEFAULT 0,
+  win_count INTEGER NOT NULL DEFAULT 0,
+  vip_win_count INTEGER NOT NULL DEFAULT 0,
+  stickers TEXT NOT NULL DEFAULT '',
+  characters TEXT NOT NULL DEFAULT '',
+  game_word TEXT NOT NULL DEFAULT '',
+  invited INTEGER NOT NULL DEFAULT 0,
+  failed_logins INTEGER NOT NULL DEFAULT 0,
+  locked_until BIGINT NOT NULL DEFAULT 0
+);
+CREATE INDEX accounts_by_cookies ON accounts (cookies, id);
+CREATE INDEX accounts_by_vip_wins ON accounts (vip_win_count, id);
+CREATE TABLE referral_devices (
+  device_id TEXT PRIMARY KEY,
+  account_id BIGINT NOT NULL
+);
+CREATE TABLE referral_coins (
+  id {ID},
+  inviter_id BIGINT NOT NULL,
+  friend_name TEXT NOT NULL,
+  coins INTEGER NOT NULL,
+  delivered INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX referral_coins_by_inviter ON referral_coins (inviter_id, delivered);
+CREATE TABLE matches (
+  match_key TEXT PRIMARY KEY,
+  account_id BIGINT NOT NULL,
+  match_type INTEGER NOT NULL,
+  level_ids TEXT NOT NULL,
+  opponent_id BIGINT,
+  created_at BIGINT NOT NULL,
+  expires_at BIGINT NOT NULL,
+  state INTEGER NOT NULL DEFAULT 0,
+  outcome INTEGER NOT NULL DEFAULT 0,
+  player_score INTEGER NOT NULL DEFAULT 0,
+  opponent_score INTEGER NOT NULL DEFAULT 0,
+  cookies_won INTEGER NOT NULL DEFAULT 0,
+  finished_at BIGINT,
+  wheel TEXT NOT NULL DEFAULT '',
+  respins INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX matches_by_account ON matches (account_id, finished_at);
+CREATE INDEX matches_by_finish ON matches (finished_at);
+CREATE TABLE presents (
+  id {ID},
+  title TEXT NOT NULL,
+  gift INTEGER NOT NULL DEFAULT 0,
+  image_url TEXT NOT NULL DEFAULT '',
+  description TEXT NOT NULL DEFAULT '',
+  present_type TEXT NOT NULL DEFAULT '',
+  external_url TEXT NOT NULL DEFAULT '',
+  show_count INTEGER NOT NULL DEFAULT 1
+);
+CREATE TABLE redeem_codes (
+  code TEXT PRIMARY KEY,
+  coins INTEGER NOT NULL,
+  expires_at BIGINT NOT NULL DEFAULT 0,
+  max_uses INTEGER NOT NULL DEFAULT 0,
+  used_count INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE redeem_uses (
+  code TEXT NOT NULL,
+  account_id BIGINT NOT NULL,
+  PRIMARY KEY (code, account_id)
+);
+CREATE TABLE settings (
+  name TEXT PRIMARY KEY,
+  value TEXT NOT NULL
+);
+)",
+};
+
+std::string ForDialect(std::string_view script, SqlDialect dialect) {
+  std::string text(script);
+  const std::string id = dialect == SqlDialect::Sqlite ? "INTEGER PRIMARY KEY" : "BIGSERIAL PRIMARY KEY";
+  for (size_t at; (at = text.find("{ID}")) != std::string::npos;) text.replace(at, 4, id);
+  return text;
+}
+
+int CurrentVersion(SqlConnection& connection) {
+  connection.ExecuteScript("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+  const SqlRows rows = connection.Query("SELECT MAX(version) FROM schema_version");
+  return rows.empty() || rows[0].IsNull(0) ? 0 : static_cast<int>(rows[0].Int(0));
+}
+
+}  // namespace
+
+int LatestSchemaVersion() { return static_cast<int>(kMigrations.size()); }
+
+void Migrate(SqlConnection& connection) {
+  for (int version = CurrentVersion(connection); version < LatestSchemaVersion(); ++version) {
+    // The change and its record are one transaction, so a crash never leaves half a schema.
+    std::string script = ForDialect(kMigrations[static_cast<size_t>(version)], connection.Dialect());
+    script += "\nINSERT INTO schema_version (version) VALUES (" + std::to_string(version + 1) + ");";
+    if (connection.Dialect() == SqlDialect::Sqlite) script = "BEGIN IMMEDIATE;\n" + script + "\nCOMMIT;";
+    connection.ExecuteScript(script);
+  }
+}
+
+}  // namespace tarvix::server

@@ -1,0 +1,217 @@
+// GetOpponent, SendOnlineData, RespinWheelOfFortune and BuyItem.
+#include <algorithm>
+#include <charconv>
+
+#include "WebService_Scripts/Models/EncryptionHelpers.h"
+#include "WebService_Scripts/Models/Input/OnlineInputs.h"
+#include "WebService_Scripts/Models/Result/OnlineResults.h"
+#include "server/src/handler_support.h"
+
+namespace tarvix::server {
+namespace {
+
+constexpr int kRecentResults = 5;     // matches that set the opponent's strength
+constexpr int kOpenMatchesTried = 5;  // newest matches whose keys may open a record
+constexpr int kMaxRespins = 10;
+constexpr int kCountdownSeconds = 10;
+constexpr size_t kMaxRecordText = 256 * 1024;
+
+// What the match table keeps of a finished match's wheel: the wheel as answered and the game
+// word as it stood before the match, so a respin can undo a letter it replaces.
+struct StoredWheel {
+  ::WheelOfFortune Wheel;
+  ::GameWord WordBefore;
+
+  TARVIX_RECORD(StoredWheel, Wheel, WordBefore)
+};
+
+int FeeOf(const OnlineConfig& config, MatchType type) {
+  return type == MatchType::VIP ? config.VipFee : type == MatchType::Pro ? config.ProFee : config.NormalFee;
+}
+
+int CookiePrizeOf(const GameSettings& settings, MatchType type) {
+  if (settings.CookiePrize.empty()) return 0;
+  return settings.CookiePrize[std::min(static_cast<size_t>(type), settings.CookiePrize.size() - 1)];
+}
+
+::GameWord FreshGameWordIfDone(HandlerContext& context, const Account& account, const GameSettings& settings) {
+  ::GameWord word = StoredGameWord(account);
+  const bool done = word.Word.empty() || word.Progress.size() >= SplitLetters(word.Word).size();
+  if (done && !settings.GameWords.empty()) {
+    word = {settings.GameWords[context.random(static_cast<uint32_t>(settings.GameWords.size()))], {}};
+    context.store.SetGameWord(account.id, engine::Json(word).dump());
+  }
+  return word;
+}
+
+// A real player near the caller's league, or a guest name when nobody is.
+void ChooseOpponent(HandlerContext& context, const Account& account, GetOpponentResult& result, NewMatch& match) {
+  const auto candidates = context.store.OpponentCandidates(account.id, account.cookies, account.cookies - kLeagueSpan,
+                                                           account.cookies + kLeagueSpan, 10);
+  if (!candidates.empty()) {
+    const Account& opponent = candidates[context.random(static_cast<uint32_t>(candidates.size()))];
+    result.OpponentUserName = opponent.userName;
+    result.OpponentLeague = LeagueOf(opponent.cookies);
+    result.OpponentCookies = opponent.cookies;
+    match.opponentId = opponent.id;
+    return;
+  }
+  const std::string hex = NewMatchKey();
+  result.OpponentUserName = "User@" + hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" +
+                            hex.substr(16, 4) + "-" + hex.substr(20, 12);
+  result.OpponentLeague = LeagueOf(account.cookies);
+  result.OpponentCookies = account.cookies;
+}
+
+// The match whose key opens the record, and the record's text.
+std::optional<std::pair<Match, std::string>> OpenRecord(HandlerContext& context, const Account& account, const std::string& data) {
+  for (Match& match : context.store.RecentMatches(account.id, kOpenMatchesTried))
+    if (auto text = EncryptionHelpers::TryDecryptWithTripleDes(data, match.key)) return std::make_pair(std::move(match), *text);
+  return std::nullopt;
+}
+
+}  // namespace
+
+engine::Json HandleGetOpponent(HandlerContext& context, const engine::Json& request) {
+  const auto input = request.get<GetOpponentInput>();
+  const auto account = Caller(context, input);
+  if (!account) return Refuse<GetOpponentResult>(MessageType::InvalidToken);
+  if (input.MatchType < 0 || input.MatchType > 2 || !PlausibleProgress(input.LastCoins, input.LastStages, input.StoryEpisodeNumber))
+    return Refuse<GetOpponentResult>(MessageType::InvalidData);
+  const auto type = static_cast<MatchType>(input.MatchType);
+  const double now = context.now();
+  const auto snapshot = context.settings.Current(now);
+  const GameSettings& settings = snapshot->settings;
+  const bool practice = account->matchCount == 0 && type == MatchType::Normal;  // the first match is free
+  if (!practice && input.LastCoins < FeeOf(settings.OnlineConfig, type))
+    return Refuse<GetOpponentResult>(MessageType::InsufficientCoins);
+  context.store.SaveProgress(account->id, {input.LastCoins, input.LastStages, input.StoryEpisodeNumber});
+
+  GetOpponentResult result;
+  NewMatch match;
+  match.key = NewMatchKey();
+  match.accountId = account->id;
+  match.matchType = type;
+  for (const CookieLevel* level : context.levels.Pick(settings.MatchLevels, context.random)) {
+    result.Levels.push_back(*level);
+    match.levelIds.push_back(level->LevelId);
+  }
+  ChooseOpponent(context, *account, result, match);
+  result.Key = match.key;
+  result.Stickers = account->stickers;
+  result.Characters = account->characters;
+  result.Cookies = account->cookies;
+  result.League = LeagueOf(account->cookies);
+  result.Fid = OpponentStrength(type, context.store.RecentOutcomes(account->id, kRecentResults), input.Hl);
+  result.Ttf = 2 + static_cast<int>(context.random(4));
+  result.Lid = 0.985f + 0.005f * static_cast<float>(type);
+  result.GameWord = FreshGameWordIfDone(context, *account, settings);
+  match.createdAt = static_cast<int64_t>(now);
+  match.expiresAt = match.createdAt + result.Ttf + kCountdownSeconds + settings.OnlineConfig.GameTime + settings.MatchGrace;
+  context.store.OpenMatch(match);
+  return Answer(result, MessageType::Successful);
+}
+
+engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& request) {
+  const auto input = request.get<SendOnlineDataInput>();
+  const auto account = Caller(context, input);
+  if (!account) return Refuse<SendOnlineDataResult>(MessageType::InvalidToken);
+  if (input.Data.empty() || input.Data.size() > kMaxRecordText) return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+  const double now = context.now();
+  const auto opened = OpenRecord(context, *account, input.Data);
+  // A wrong key, a replay of a finished match and a late record are all refused alike.
+  if (!opened || opened->first.finished || now > static_cast<double>(opened->first.expiresAt))
+    return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+  const Match& match = opened->first;
+  OnlineData data;
+  try {
+    data = engine::Json::parse(opened->second).get<OnlineData>();
+  } catch (const engine::Json::exception&) {
+    return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+  }
+  std::vector<const CookieLevel*> levels;
+  for (const auto& id : match.levelIds)
+    if (const CookieLevel* level = context.levels.Find(id)) levels.push_back(level);
+  const auto snapshot = context.settings.Current(now);
+  const GameSettings& settings = snapshot->settings;
+  const double latest = std::min<double>(settings.OnlineConfig.GameTime + 1.0, now - static_cast<double>(match.createdAt));
+  const auto playerScore = ScorePlayer(data, levels, latest);
+  if (!playerScore) return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+  const int opponentScore = std::clamp(data.OpponentScore, 0, OpponentScoreBound(levels));
+
+  MatchResult outcome;
+  outcome.key = match.key;
+  outcome.accountId = account->id;
+  outcome.matchType = match.matchType;
+  outcome.outcome = DecideOutcome(*playerScore, opponentScore);
+  outcome.playerScore = *playerScore;
+  outcome.opponentScore = opponentScore;
+  outcome.finishedAt = static_cast<int64_t>(now);
+  const bool won = outcome.outcome == MatchOutcome::Win;
+  const int prize = CookiePrizeOf(settings, match.matchType);
+  const int pay = won ? prize : outcome.outcome == MatchOutcome::Draw ? prize / 3 : 0;
+
+  StoredWheel stored{BuildWheel(match.matchType, settings, StoredGameWord(*account), context.random), StoredGameWord(*account)};
+  const bool wheelPays = won && match.matchType != MatchType::Normal;  // pro and VIP wins spin the wheel
+  const int wheelCookies = wheelPays ? PrizeCookies(stored.Wheel) : 0;
+  outcome.cookiesWon = pay + wheelCookies;
+  outcome.wheel = engine::Json(stored).dump();
+  if (wheelPays && match.matchType == MatchType::VIP)
+    outcome.gameWord = engine::Json(WithPrizeLetter(stored.WordBefore, stored.Wheel)).dump();
+  if (!context.store.FinishMatch(outcome)) return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+
+  SendOnlineDataResult result;
+  // The client adds a normal win's prize, or the wheel's, itself when the player claims it;
+  // answering the total without them keeps both sides equal after the claim.
+  const int claimedByClient = won ? (match.matchType == MatchType::Normal ? pay : wheelCookies) : 0;
+  result.Cookies = account->cookies + outcome.cookiesWon - claimedByClient;
+  result.League = LeagueOf(account->cookies + outcome.cookiesWon);
+  result.CookiePrize = won ? prize : 0;
+  result.WheelOfFortune = stored.Wheel;
+  return Answer(result, MessageType::Successful);
+}
+
+engine::Json HandleRespinWheelOfFortune(HandlerContext& context, const engine::Json& request) {
+  const auto input = request.get<RespinWheelOfFortuneInput>();
+  const auto account = Caller(context, input);
+  if (!account) return Refuse<RespinWheelOfFortuneResult>(MessageType::InvalidToken);
+  const auto match = input.Token.empty() ? std::nullopt : context.store.FindMatch(input.Token);
+  // Only a won VIP match of this player, already scored, may respin, and at most ten times.
+  if (!match || match->accountId != account->id || !match->finished || match->matchType != MatchType::VIP ||
+      match->outcome != MatchOutcome::Win || match->respins >= kMaxRespins)
+    return Refuse<RespinWheelOfFortuneResult>(MessageType::InvalidData);
+  StoredWheel stored;
+  try {
+    stored = engine::Json::parse(match->wheel).get<StoredWheel>();
+  } catch (const engine::Json::exception&) {
+    return Refuse<RespinWheelOfFortuneResult>(MessageType::InvalidData);
+  }
+  const auto snapshot = context.settings.Current(context.now());
+  const int before = PrizeCookies(stored.Wheel);
+  ChoosePrize(stored.Wheel, MatchType::VIP, snapshot->settings, match->respins + 1, true, context.random);
+  const int after = PrizeCookies(stored.Wheel);
+  WheelChange change{match->key, account->id, match->respins, engine::Json(stored).dump(), after - before,
+                     engine::Json(WithPrizeLetter(stored.WordBefore, stored.Wheel)).dump()};
+  if (!context.store.ChangeWheel(change)) return Refuse<RespinWheelOfFortuneResult>(MessageType::InvalidData);
+  RespinWheelOfFortuneResult result;
+  result.Cookies = account->cookies + change.cookiesDelta - after;
+  result.League = LeagueOf(account->cookies + change.cookiesDelta);
+  result.WheelOfFortune = stored.Wheel;
+  return Answer(result, MessageType::Successful);
+}
+
+engine::Json HandleBuyItem(HandlerContext& context, const engine::Json& request) {
+  const auto input = request.get<BuyItemInput>();
+  const auto account = Caller(context, input);
+  if (!account) return Refuse<BuyItemResult>(MessageType::InvalidToken);
+  int index = -1;
+  auto [end, error] = std::from_chars(input.ItemId.data(), input.ItemId.data() + input.ItemId.size(), index);
+  const bool known = input.Type == "sticker" || input.Type == "character";
+  if (!known || error != std::errc{} || end != input.ItemId.data() + input.ItemId.size() || index < 0 || index > 999)
+    return Refuse<BuyItemResult>(MessageType::InvalidData);
+  if (input.LastCoins < 0) return Refuse<BuyItemResult>(MessageType::InsufficientCoins);
+  context.store.AddOwnedItem(account->id, input.Type == "sticker" ? ItemType::sticker : ItemType::character, index);
+  return Answer(BuyItemResult{}, MessageType::Successful);
+}
+
+}  // namespace tarvix::server

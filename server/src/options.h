@@ -1,0 +1,40 @@
+// The server's options: built-in defaults, then a JSON config file, then TARVIX_SERVER_*
+// environment variables, then the command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/json/record.h"
+
+namespace tarvix::server {
+
+struct ServerOptions {
+  std::string listen = "127.0.0.1:8443";  // host:port; port 0 takes any free port
+  std::string basePath = "/Tarvix";
+  std::string dataDir;                    // default: $XDG_DATA_HOME/tarvix-server
+  std::string database;                   // "sqlite:PATH" or a PostgreSQL connection string
+  std::string tlsCert, tlsKey;            // default: a self-signed pair made in dataDir
+  bool plainHttp = false;                 // loopback only; for tests and local benchmarks
+  std::string levels;                     // the online levels file
+  int threads = 0;                        // request threads; 0: two per processor
+  bool logRequests = true;
+  std::optional<double> minVersion;
+  std::optional<bool> isEng;
+  engine::Json game = engine::Json::object();       // GameSettings fields
+  engine::Json presents = engine::Json::array();     // ClientPresent records seeded into an empty store
+  engine::Json redeemCodes = engine::Json::array();  // {"Code", "Coins", "ExpiresAt", "MaxUses"}
+
+  std::string Host() const;
+  int Port() const;
+  std::string DatabaseOrDefault() const;
+};
+
+// Reads the environment and `args` (without the program name and any "admin ..." part).
+// Throws std::invalid_argument with a message for the operator on a bad option or file.
+ServerOptions LoadOptions(const std::vector<std::string>& args);
+
+std::string HelpText();
+
+}  // namespace tarvix::server

@@ -1,0 +1,64 @@
+#include "server/src/router.h"
+
+#include <cstdio>
+
+#include "WebService_Scripts/Models/MessageType.h"
+#include "server/src/sql.h"
+
+namespace tarvix::server {
+namespace {
+
+RouteAnswer Envelope(int status, MessageType message, size_t operation) {
+  engine::Json body = {{"HasError", true}, {"Message", MessageName(message)}};
+  return {status, body.dump(), operation, std::string(MessageName(message)), true};
+}
+
+}  // namespace
+
+Handler HandlerFor(WebServiceName operation) {
+  switch (operation) {
+    case WebServiceName::GetInitialData: return HandleGetInitialData;
+    case WebServiceName::Login: return HandleLogin;
+    case WebServiceName::SignUp: return HandleSignUp;
+    case WebServiceName::UpdateUser: return HandleUpdateUser;
+    case WebServiceName::SendData: return HandleSendData;
+    case WebServiceName::RedeemCode: return HandleRedeemCode;
+    case WebServiceName::GetOpponent: return HandleGetOpponent;
+    case WebServiceName::SendOnlineData: return HandleSendOnlineData;
+    case WebServiceName::BuyItem: return HandleBuyItem;
+    case WebServiceName::RespinWheelOfFortune: return HandleRespinWheelOfFortune;
+  }
+  return nullptr;
+}
+
+Router::Router(HandlerContext& context, std::string basePath) : context_(context) {
+  while (!basePath.empty() && basePath.back() == '/') basePath.pop_back();
+  for (const WebServicePath& entry : kWebServicePaths) routes_.push_back({basePath + std::string(entry.path), entry.name});
+}
+
+RouteAnswer Router::Refusal(int status) { return Envelope(status, MessageType::InvalidData, Metrics::kOther); }
+
+RouteAnswer Router::Dispatch(std::string_view method, std::string_view path, std::string_view body) const {
+  const Route* route = nullptr;
+  for (const Route& r : routes_)
+    if (r.path == path) route = &r;
+  if (!route) return Envelope(404, MessageType::InvalidData, Metrics::kOther);
+  const auto operation = static_cast<size_t>(route->operation);
+  if (method != "POST") return Envelope(405, MessageType::InvalidData, operation);
+  try {
+    const engine::Json request = engine::Json::parse(body);
+    if (!request.is_object()) return Envelope(200, MessageType::InvalidData, operation);
+    const engine::Json answer = HandlerFor(route->operation)(context_, request);
+    return {200, answer.dump(), operation, answer.value("Message", ""), answer.value("HasError", true)};
+  } catch (const engine::Json::exception&) {
+    return Envelope(200, MessageType::InvalidData, operation);  // not JSON, or a field of the wrong type
+  } catch (const SqlError& error) {
+    std::fprintf(stderr, "{\"level\":\"error\",\"store\":%s}\n", engine::Json(error.what()).dump(-1, ' ', false, engine::Json::error_handler_t::replace).c_str());
+    return Envelope(200, MessageType::UnSuccessful, operation);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "{\"level\":\"error\",\"fault\":%s}\n", engine::Json(error.what()).dump(-1, ' ', false, engine::Json::error_handler_t::replace).c_str());
+    return Envelope(200, MessageType::UnSuccessful, operation);
+  }
+}
+
+}  // namespace tarvix::server

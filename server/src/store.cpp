@@ -1,0 +1,440 @@
+#include "server/src/store.h"
+
+#include <algorithm>
+
+namespace tarvix::server {
+namespace {
+
+constexpr std::string_view kAccountColumns =
+    "id, user_name, password_hash, referral_code, client_code, last_stages, registered_at, last_coins, "
+    "story_episode, cookies, match_count, win_count, vip_win_count, stickers, characters, game_word, "
+    "invited, failed_logins, locked_until";
+
+Account ReadAccount(const SqlRow& row) {
+  Account a;
+  a.id = row.Int(0);
+  a.userName = row.Text(1);
+  a.passwordHash = row.Text(2);
+  a.referralCode = row.Text(3);
+  a.clientCode = row.Text(4);
+  a.lastStages = row.Text(5);
+  a.registeredAt = row.Int(6);
+  a.lastCoins = static_cast<int>(row.Int(7));
+  a.storyEpisode = static_cast<int>(row.Int(8));
+  a.cookies = static_cast<int>(row.Int(9));
+  a.matchCount = static_cast<int>(row.Int(10));
+  a.winCount = static_cast<int>(row.Int(11));
+  a.vipWinCount = static_cast<int>(row.Int(12));
+  a.stickers = row.Text(13);
+  a.characters = row.Text(14);
+  a.gameWord = row.Text(15);
+  a.invited = row.Int(16) != 0;
+  a.failedLogins = static_cast<int>(row.Int(17));
+  a.lockedUntil = row.Int(18);
+  return a;
+}
+
+std::optional<Account> OneAccount(SqlConnection& c, const std::string& where, const SqlParams& params) {
+  const SqlRows rows = c.Query("SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE " + where, params);
+  if (rows.empty()) return std::nullopt;
+  return ReadAccount(rows[0]);
+}
+
+std::string JoinIds(const std::vector<std::string>& ids) {
+  engine::Json list = ids;
+  return list.dump();
+}
+
+std::vector<std::string> SplitIds(const std::string& json) {
+  try {
+    return engine::Json::parse(json).get<std::vector<std::string>>();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// Every board is a table of (id, name, score, vip wins) and takes the week start as $1, so the
+// rank and window statements below serve all three.
+std::string BoardTable(LeaderboardType type) {
+  switch (type) {
+    case LeaderboardType::Online:
+      return "(SELECT a.id, a.user_name, w.score, a.vip_win_count FROM accounts a JOIN "
+             "(SELECT account_id, SUM(cookies_won) AS score FROM matches WHERE finished_at >= $1 "
+             "GROUP BY account_id) w ON w.account_id = a.id)";
+    case LeaderboardType::Vip:
+      return "(SELECT id, user_name, vip_win_count AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) >= 0)";
+    case LeaderboardType::Total:
+      break;
+  }
+  return "(SELECT id, user_name, cookies AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) >= 0)";
+}
+
+}  // namespace
+
+Store::Store(ConnectionPool& pool) : pool_(pool) {}
+
+// Runs `work` on a borrowed connection; a connection that failed is not reused.
+template <class Work>
+static auto Run(ConnectionPool& pool, Work&& work) {
+  auto lease = pool.Acquire();
+  try {
+    return work(*lease);
+  } catch (...) {
+    lease.MarkBroken();
+    throw;
+  }
+}
+
+bool Store::Ping() {
+  try {
+    return Run(pool_, [](SqlConnection& c) { return !c.Query("SELECT 1").empty(); });
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::optional<int64_t> Store::CreateAccount(const NewAccount& n) {
+  return Run(pool_, [&](SqlConnection& c) -> std::optional<int64_t> {
+    const SqlRows rows = c.Query(
+        "INSERT INTO accounts (user_name, password_hash, token_digest, referral_code, client_code, registered_at) "
+        "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT DO NOTHING RETURNING id",
+        {n.userName, n.passwordHash, n.tokenDigest, n.referralCode, n.clientCode, n.registeredAt});
+    if (rows.empty()) return std::nullopt;
+    return rows[0].Int(0);
+  });
+}
+
+std::optional<Account> Store::AccountByTokenDigest(const std::string& digest) {
+  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, "token_digest = $1", {digest}); });
+}
+
+std::optional<Account> Store::AccountByName(const std::string& userName) {
+  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, "user_name = $1", {userName}); });
+}
+
+std::optional<Account> Store::AccountById(int64_t id) {
+  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, "id = $1", {id}); });
+}
+
+std::optional<int64_t> Store::ReferralCodeOwner(const std::string& code) {
+  return Run(pool_, [&](SqlConnection& c) -> std::optional<int64_t> {
+    const SqlRows rows = c.Query("SELECT id FROM accounts WHERE referral_code = $1", {code});
+    if (rows.empty()) return std::nullopt;
+    return rows[0].Int(0);
+  });
+}
+
+void Store::RecordFailedLogin(int64_t id, int64_t lockedUntil) {
+  Run(pool_, [&](SqlConnection& c) {
+    c.Query("UPDATE accounts SET failed_logins = failed_logins + 1, locked_until = $2 WHERE id = $1", {id, lockedUntil});
+  });
+}
+
+void Store::RecordLogin(int64_t id, const std::string& tokenDigest, const std::string& clientCode) {
+  Run(pool_, [&](SqlConnection& c) {
+    c.Query("UPDATE accounts SET token_digest = $2, client_code = $3, failed_logins = 0, locked_until = 0 WHERE id = $1",
+            {id, tokenDigest, clientCode});
+  });
+}
+
+bool Store::Rename(int64_t id, const std::string& userName, const std::string& passwordHash) {
+  return Run(pool_, [&](SqlConnection& c) {
+    SqlTransaction transaction(c);
+    const SqlRows taken = c.Query("SELECT id FROM accounts WHERE user_name = $1 AND id <> $2", {userName, id});
+    if (!taken.empty()) return false;
+    c.Query("UPDATE accounts SET user_name = $2, password_hash = $3 WHERE id = $1", {id, userName, passwordHash});
+    transaction.Commit();
+    return true;
+  });
+}
+
+ReferralOutcome Store::UseReferralCode(int64_t inviteeId, const std::string& code, const std::string& deviceId, int coins) {
+  return Run(pool_, [&](SqlConnection& c) {
+    SqlTransaction transaction(c);
+    const SqlRows inviter = c.Query("SELECT id FROM accounts WHERE referral_code = $1", {code});
+    if (inviter.empty()) return ReferralOutcome::UnknownCode;
+    if (inviter[0].Int(0) == inviteeId) return ReferralOutcome::OwnCode;
+    const SqlRows invitee = c.Query("SELECT invited, user_name FROM accounts WHERE id = $1", {inviteeId});
+    if (invitee.empty() || invitee[0].Int(0) != 0) return ReferralOutcome::AccountUsed;
+    const SqlRows device = c.Query(
+        "INSERT INTO referral_devices (device_id, account_id) VALUES ($1, $2) ON CONFLICT DO NOTHING RETURNING device_id",
+        {deviceId, inviteeId});
+    if (device.empty()) return ReferralOutcome::DeviceUsed;
+    c.Query("UPDATE accounts SET invited = 1 WHERE id = $1", {inviteeId});
+    c.Query("INSERT INTO referral_coins (inviter_id, friend_name, coins) VALUES ($1, $2, $3)",
+            {inviter[0].Int(0), invitee[0].Text(1), coins});
+    transaction.Commit();
+    return ReferralOutcome::Accepted;
+  });
+}
+
+void Store::SaveProgress(int64_t id, const Progress& p) {
+  Run(pool_, [&](SqlConnection& c) {
+    c.Query("UPDATE accounts SET last_coins = $2, last_stages = $3, story_episode = $4 WHERE id = $1",
+            {id, p.lastCoins, p.lastStages, p.storyEpisode});
+  });
+}
+
+std::vector<RedisReferralCoins> Store::TakeReferralCoins(int64_t inviterId) {
+  return Run(pool_, [&](SqlConnection& c) {
+    std::vector<RedisReferralCoins> coins;
+    // Most players have none waiting: look before taking the write lock.
+    if (c.Query("SELECT 1 FROM referral_coins WHERE inviter_id = $1 AND delivered = 0 LIMIT 1", {inviterId}).empty())
+      return coins;
+    SqlTransaction transaction(c);
+    for (const SqlRow& row : c.Query(
+             "UPDATE referral_coins SET delivered = 1 WHERE inviter_id = $1 AND delivered = 0 RETURNING friend_name, coins",
+             {inviterId}))
+      coins.push_back({row.Text(0), static_cast<int>(row.Int(1))});
+    transaction.Commit();
+    return coins;
+  });
+}
+
+void Store::AddOwnedItem(int64_t id, ItemType type, int index) {
+  Run(pool_, [&](SqlConnection& c) {
+    const std::string column = type == ItemType::sticker ? "stickers" : "characters";
+    SqlTransaction transaction(c);
+    const SqlRows rows = c.Query("SELECT " + column + " FROM accounts WHERE id = $1", {id});
+    if (rows.empty()) return;
+    const std::string owned = rows[0].Text(0);
+    const std::string entry = std::to_string(index) + ";";
+    if ((";" + owned).find(";" + entry) != std::string::npos) return;
+    c.Query("UPDATE accounts SET " + column + " = $2 WHERE id = $1", {id, owned + entry});
+    transaction.Commit();
+  });
+}
+
+void Store::SetGameWord(int64_t id, const std::string& gameWordJson) {
+  Run(pool_, [&](SqlConnection& c) { c.Query("UPDATE accounts SET game_word = $2 WHERE id = $1", {id, gameWordJson}); });
+}
+
+std::vector<Account> Store::ListAccounts(int limit, int offset) {
+  return Run(pool_, [&](SqlConnection& c) {
+    std::vector<Account> accounts;
+    for (const SqlRow& row : c.Query("SELECT " + std::string(kAccountColumns) + " FROM accounts ORDER BY id LIMIT $1 OFFSET $2",
+                                     {limit, offset}))
+      accounts.push_back(ReadAccount(row));
+    return accounts;
+  });
+}
+
+void Store::OpenMatch(const NewMatch& m) {
+  Run(pool_, [&](SqlConnection& c) {
+    c.Query("INSERT INTO matches (match_key, account_id, match_type, level_ids, opponent_id, created_at, expires_at) "
+            "VALUES ($1, $2, $3, $4, $5, $6, $7)",
+            {m.key, m.accountId, static_cast<int>(m.matchType), JoinIds(m.levelIds),
+             m.opponentId ? SqlParam(*m.opponentId) : SqlParam(nullptr), m.createdAt, m.expiresAt});
+  });
+}
+
+namespace {
+
+constexpr std::string_view kMatchColumns =
+    "match_key, account_id, match_type, level_ids, opponent_id, created_at, expires_at, state, outcome, "
+    "player_score, opponent_score, cookies_won, wheel, respins";
+
+Match ReadMatch(const SqlRow& r) {
+  Match m;
+  m.key = r.Text(0);
+  m.accountId = r.Int(1);
+  m.matchType = static_cast<MatchType>(r.Int(2));
+  m.levelIds = SplitIds(r.Text(3));
+  if (!r.IsNull(4)) m.opponentId = r.Int(4);
+  m.createdAt = r.Int(5);
+  m.expiresAt = r.Int(6);
+  m.finished = r.Int(7) != 0;
+  m.outcome = static_cast<MatchOutcome>(r.Int(8));
+  m.playerScore = static_cast<int>(r.Int(9));
+  m.opponentScore = static_cast<int>(r.Int(10));
+  m.cookiesWon = static_cast<int>(r.Int(11));
+  m.wheel = r.Text(12);
+  m.respins = static_cast<int>(r.Int(13));
+  return m;
+}
+
+}  // namespace
+
+std::optional<Match> Store::FindMatch(const std::string& key) {
+  return Run(pool_, [&](SqlConnection& c) -> std::optional<Match> {
+    const SqlRows rows = c.Query("SELECT " + std::string(kMatchColumns) + " FROM matches WHERE match_key = $1", {key});
+    if (rows.empty()) return std::nullopt;
+    return ReadMatch(rows[0]);
+  });
+}
+
+std::vector<Match> Store::RecentMatches(int64_t accountId, int count) {
+  return Run(pool_, [&](SqlConnection& c) {
+    std::vector<Match> matches;
+    for (const SqlRow& row : c.Query("SELECT " + std::string(kMatchColumns) +
+                                         " FROM matches WHERE account_id = $1 ORDER BY created_at DESC, match_key LIMIT $2",
+                                     {accountId, count}))
+      matches.push_back(ReadMatch(row));
+    return matches;
+  });
+}
+
+bool Store::FinishMatch(const MatchResult& r) {
+  return Run(pool_, [&](SqlConnection& c) {
+    SqlTransaction transaction(c);
+    // Only an open match of this account moves on; a replay finds it finished.
+    const SqlRows claimed = c.Query(
+        "UPDATE matches SET state = 1, outcome = $3, player_score = $4, opponent_score = $5, cookies_won = $6, "
+        "finished_at = $7, wheel = $8 WHERE match_key = $1 AND account_id = $2 AND state = 0 RETURNING match_key",
+        {r.key, r.accountId, static_cast<int>(r.outcome), r.playerScore, r.opponentScore, r.cookiesWon, r.finishedAt, r.wheel});
+    if (claimed.empty()) return false;
+    const bool won = r.outcome == MatchOutcome::Win;
+    c.Query("UPDATE accounts SET cookies = cookies + $2, match_count = match_count + 1, win_count = win_count + $3, "
+            "vip_win_count = vip_win_count + $4 WHERE id = $1",
+            {r.accountId, r.cookiesWon, won ? 1 : 0, won && r.matchType == MatchType::VIP ? 1 : 0});
+    if (!r.gameWord.empty()) c.Query("UPDATE accounts SET game_word = $2 WHERE id = $1", {r.accountId, r.gameWord});
+    transaction.Commit();
+    return true;
+  });
+}
+
+bool Store::ChangeWheel(const WheelChange& w) {
+  return Run(pool_, [&](SqlConnection& c) {
+    SqlTransaction transaction(c);
+    const SqlRows changed = c.Query(
+        "UPDATE matches SET wheel = $3, respins = respins + 1, cookies_won = cookies_won + $5 "
+        "WHERE match_key = $1 AND account_id = $2 AND state = 1 AND respins = $4 RETURNING match_key",
+        {w.key, w.accountId, w.wheel, w.respinsBefore, w.cookiesDelta});
+    if (changed.empty()) return false;
+    c.Query("UPDATE accounts SET cookies = cookies + $2 WHERE id = $1", {w.accountId, w.cookiesDelta});
+    if (!w.gameWord.empty()) c.Query("UPDATE accounts SET game_word = $2 WHERE id = $1", {w.accountId, w.gameWord});
+    transaction.Commit();
+    return true;
+  });
+}
+
+std::vector<MatchOutcome> Store::RecentOutcomes(int64_t accountId, int count) {
+  return Run(pool_, [&](SqlConnection& c) {
+    std::vector<MatchOutcome> outcomes;
+    for (const SqlRow& row : c.Query("SELECT outcome FROM matches WHERE account_id = $1 AND state = 1 "
+                                     "ORDER BY finished_at DESC LIMIT $2",
+                                     {accountId, count}))
+      outcomes.push_back(static_cast<MatchOutcome>(row.Int(0)));
+    return outcomes;
+  });
+}
+
+std::vector<Account> Store::OpponentCandidates(int64_t accountId, int cookies, int low, int high, int limit) {
+  return Run(pool_, [&](SqlConnection& c) {
+    std::vector<Account> accounts;
+    for (const SqlRow& row : c.Query("SELECT " + std::string(kAccountColumns) +
+                                         " FROM accounts WHERE id <> $1 AND cookies BETWEEN $2 AND $3 "
+                                         "ORDER BY ABS(cookies - $4), id LIMIT $5",
+                                     {accountId, low, high, cookies, limit}))
+      accounts.push_back(ReadAccount(row));
+    return accounts;
+  });
+}
+
+LeaderboardResult Store::Board(LeaderboardType type, int64_t accountId, int64_t weekStart, int top, int around) {
+  return Run(pool_, [&](SqlConnection& c) {
+    const std::string table = BoardTable(type);
+    auto entries = [&](const SqlRows& rows, int64_t firstRank) {
+      std::vector<QorvanLeaderboardUser> users;
+      for (const SqlRow& row : rows) {
+        QorvanLeaderboardUser u;
+        u.Rank = firstRank++;
+        u.DisplayName = row.Text(1);
+        u.Score = static_cast<int>(row.Int(2));
+        u.IsUser = row.Int(0) == accountId;
+        u.VipWinCount = static_cast<int>(row.Int(3));
+        u.LeaderboardType = static_cast<int>(type);
+        users.push_back(std::move(u));
+      }
+      return users;
+    };
+    LeaderboardResult board;
+    board.TopUsersLeaderboard = entries(
+        c.Query("SELECT id, user_name, score, vip_win_count FROM " + table + " b ORDER BY score DESC, id LIMIT $2", {weekStart, top}), 1);
+    const SqlRows mine = c.Query("SELECT score FROM " + table + " b WHERE id = $2", {weekStart, accountId});
+    const int64_t score = mine.empty() ? 0 : mine[0].Int(0);
+    const SqlRows ahead = c.Query("SELECT COUNT(*) FROM " + table + " b WHERE score > $2 OR (score = $2 AND id < $3)",
+                                  {weekStart, score, accountId});
+    board.UserRank = ahead[0].Int(0) + 1;
+    const int64_t first = std::max<int64_t>(1, board.UserRank - around);
+    board.RelativeLeaderboard = entries(
+        c.Query("SELECT id, user_name, score, vip_win_count FROM " + table + " b ORDER BY score DESC, id LIMIT $2 OFFSET $3",
+                {weekStart, around * 2 + 1, first - 1}),
+        first);
+    return board;
+  });
+}
+
+std::vector<ClientPresent> Store::Presents() {
+  return Run(pool_, [&](SqlConnection& c) {
+    std::vector<ClientPresent> presents;
+    for (const SqlRow& r : c.Query("SELECT id, title, gift, image_url, description, present_type, external_url, show_count "
+                                   "FROM presents ORDER BY id"))
+      presents.push_back({static_cast<int>(r.Int(0)), r.Text(1), static_cast<int>(r.Int(2)), r.Text(3), r.Text(4), r.Text(5),
+                          r.Text(6), static_cast<int>(r.Int(7))});
+    return presents;
+  });
+}
+
+int64_t Store::AddPresent(const ClientPresent& p) {
+  return Run(pool_, [&](SqlConnection& c) {
+    return c.Query("INSERT INTO presents (title, gift, image_url, description, present_type, external_url, show_count) "
+                   "VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
+                   {p.Title, p.Gift, p.ImageUrl, p.Description, p.PresentType, p.ExternalUrl, p.ShowCount})[0]
+        .Int(0);
+  });
+}
+
+bool Store::RemovePresent(int64_t id) {
+  return Run(pool_, [&](SqlConnection& c) {
+    return !c.Query("DELETE FROM presents WHERE id = $1 RETURNING id", {id}).empty();
+  });
+}
+
+void Store::PutRedeemCode(const std::string& code, int coins, int64_t expiresAt, int maxUses) {
+  Run(pool_, [&](SqlConnection& c) {
+    c.Query("INSERT INTO redeem_codes (code, coins, expires_at, max_uses) VALUES ($1, $2, $3, $4) "
+            "ON CONFLICT (code) DO UPDATE SET coins = excluded.coins, expires_at = excluded.expires_at, max_uses = excluded.max_uses",
+            {code, coins, expiresAt, maxUses});
+  });
+}
+
+RedeemOutcome Store::Redeem(int64_t accountId, const std::string& code, int64_t now, int& coins) {
+  coins = 0;
+  return Run(pool_, [&](SqlConnection& c) {
+    SqlTransaction transaction(c);
+    const SqlRows rows = c.Query("SELECT coins, expires_at FROM redeem_codes WHERE code = $1", {code});
+    if (rows.empty()) return RedeemOutcome::Unknown;
+    const SqlRow& r = rows[0];
+    if (r.Int(1) != 0 && r.Int(1) <= now) return RedeemOutcome::Expired;
+    if (!c.Query("SELECT 1 FROM redeem_uses WHERE code = $1 AND account_id = $2", {code, accountId}).empty())
+      return RedeemOutcome::AlreadyUsed;
+    // The use counts only while the limit allows it, checked in the same statement.
+    if (c.Query("UPDATE redeem_codes SET used_count = used_count + 1 "
+                "WHERE code = $1 AND (max_uses = 0 OR used_count < max_uses) RETURNING code", {code}).empty())
+      return RedeemOutcome::Exhausted;
+    if (c.Query("INSERT INTO redeem_uses (code, account_id) VALUES ($1, $2) ON CONFLICT DO NOTHING RETURNING code",
+                {code, accountId}).empty())
+      return RedeemOutcome::AlreadyUsed;
+    transaction.Commit();
+    coins = static_cast<int>(r.Int(0));
+    return RedeemOutcome::Granted;
+  });
+}
+
+std::map<std::string, std::string> Store::Settings() {
+  return Run(pool_, [&](SqlConnection& c) {
+    std::map<std::string, std::string> settings;
+    for (const SqlRow& row : c.Query("SELECT name, value FROM settings")) settings[row.Text(0)] = row.Text(1);
+    return settings;
+  });
+}
+
+void Store::PutSetting(const std::string& name, const std::string& value) {
+  Run(pool_, [&](SqlConnection& c) {
+    c.Query("INSERT INTO settings (name, value) VALUES ($1, $2) ON CONFLICT (name) DO UPDATE SET value = excluded.value",
+            {name, value});
+  });
+}
+
+}  // namespace tarvix::server

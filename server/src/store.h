@@ -1,0 +1,135 @@
+// Everything the server keeps, behind one interface; handlers never see SQL.
+//
+// Each function is one statement or one transaction: it either happens as a whole or throws
+// SqlError and changes nothing. Times are Unix seconds.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "WebService_Scripts/Models/Input/OnlineInputs.h"
+#include "WebService_Scripts/Models/Result/InitialDataResults.h"
+#include "WebService_Scripts/Models/Result/LeaderboardResults.h"
+#include "server/src/connection_pool.h"
+
+namespace tarvix::server {
+
+struct Account {
+  int64_t id = 0;
+  std::string userName, passwordHash, referralCode, clientCode, lastStages;
+  int64_t registeredAt = 0;
+  int lastCoins = 0, storyEpisode = 0, cookies = 0;
+  int matchCount = 0, winCount = 0, vipWinCount = 0;
+  std::string stickers, characters;  // "i;j;"
+  std::string gameWord;              // a GameWord as JSON, or empty
+  bool invited = false;              // this account already used someone's invitation code
+  int failedLogins = 0;
+  int64_t lockedUntil = 0;
+};
+
+struct NewAccount {
+  std::string userName, passwordHash, tokenDigest, referralCode, clientCode;
+  int64_t registeredAt = 0;
+};
+
+struct Progress {
+  int lastCoins = 0;
+  std::string lastStages;
+  int storyEpisode = 0;
+};
+
+enum class ReferralOutcome { Accepted, UnknownCode, OwnCode, DeviceUsed, AccountUsed };
+enum class RedeemOutcome { Granted, Unknown, Expired, AlreadyUsed, Exhausted };
+enum class MatchOutcome { Loss = 0, Draw = 1, Win = 3 };  // the client's outcome values
+
+struct NewMatch {
+  std::string key;
+  int64_t accountId = 0;
+  MatchType matchType = MatchType::Normal;
+  std::vector<std::string> levelIds;
+  std::optional<int64_t> opponentId;
+  int64_t createdAt = 0, expiresAt = 0;
+};
+
+struct Match : NewMatch {
+  bool finished = false;
+  MatchOutcome outcome = MatchOutcome::Loss;
+  int playerScore = 0, opponentScore = 0, cookiesWon = 0;
+  std::string wheel;  // the WheelOfFortune answered, as JSON
+  int respins = 0;
+};
+
+struct MatchResult {
+  std::string key;
+  int64_t accountId = 0;
+  MatchType matchType = MatchType::Normal;
+  MatchOutcome outcome = MatchOutcome::Loss;
+  int playerScore = 0, opponentScore = 0;
+  int cookiesWon = 0;  // added to the account's league currency
+  std::string wheel;
+  std::string gameWord;  // the account's game word after the wheel's prize, or empty to keep it
+  int64_t finishedAt = 0;
+};
+
+struct WheelChange {
+  std::string key;
+  int64_t accountId = 0;
+  int respinsBefore = 0;  // the change applies only while the match still has this count
+  std::string wheel;
+  int cookiesDelta = 0;   // league currency of the new prize minus that of the old one
+  std::string gameWord;   // or empty to keep it
+};
+
+class Store {
+ public:
+  explicit Store(ConnectionPool& pool);
+
+  bool Ping();  // the database answers; never throws
+
+  // Accounts.
+  std::optional<int64_t> CreateAccount(const NewAccount& account);  // none: name or code taken
+  std::optional<Account> AccountByTokenDigest(const std::string& digest);
+  std::optional<Account> AccountByName(const std::string& userName);
+  std::optional<Account> AccountById(int64_t id);
+  std::optional<int64_t> ReferralCodeOwner(const std::string& code);
+  void RecordFailedLogin(int64_t id, int64_t lockedUntil);
+  void RecordLogin(int64_t id, const std::string& tokenDigest, const std::string& clientCode);  // resets failures
+  bool Rename(int64_t id, const std::string& userName, const std::string& passwordHash);     // false: name taken
+  // Marks the device and the account used and credits the inviter, all or nothing.
+  ReferralOutcome UseReferralCode(int64_t inviteeId, const std::string& code, const std::string& deviceId, int coins);
+  void SaveProgress(int64_t id, const Progress& progress);
+  std::vector<RedisReferralCoins> TakeReferralCoins(int64_t inviterId);  // each reward is answered once
+  void AddOwnedItem(int64_t id, ItemType type, int index);               // no duplicates
+  void SetGameWord(int64_t id, const std::string& gameWordJson);
+  std::vector<Account> ListAccounts(int limit, int offset);
+
+  // Matches.
+  void OpenMatch(const NewMatch& match);
+  std::optional<Match> FindMatch(const std::string& key);
+  bool FinishMatch(const MatchResult& result);  // false: the match was not open (a replay)
+  bool ChangeWheel(const WheelChange& change);   // false: another respin came first
+  std::vector<Match> RecentMatches(int64_t accountId, int count);  // newest first
+  std::vector<MatchOutcome> RecentOutcomes(int64_t accountId, int count);
+  // Accounts other than `accountId` whose league currency lies in [low, high], nearest first.
+  std::vector<Account> OpponentCandidates(int64_t accountId, int cookies, int low, int high, int limit);
+
+  // Leaderboards: `weekStart` bounds the online board; the others ignore it.
+  LeaderboardResult Board(LeaderboardType type, int64_t accountId, int64_t weekStart, int top, int around);
+
+  // Game configuration kept for every process.
+  std::vector<ClientPresent> Presents();
+  int64_t AddPresent(const ClientPresent& present);
+  bool RemovePresent(int64_t id);
+  void PutRedeemCode(const std::string& code, int coins, int64_t expiresAt, int maxUses);
+  RedeemOutcome Redeem(int64_t accountId, const std::string& code, int64_t now, int& coins);
+  std::map<std::string, std::string> Settings();
+  void PutSetting(const std::string& name, const std::string& value);
+
+ private:
+  ConnectionPool& pool_;
+};
+
+}  // namespace tarvix::server
