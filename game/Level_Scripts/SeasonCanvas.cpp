@@ -1,0 +1,68 @@
+#include "Level_Scripts/SeasonCanvas.h"
+
+#include "Helper_Scripts/GameManager.h"
+#include "Level_Scripts/NameHelper.h"
+#include "Menu_Scripts/Edition.h"
+#include "Menu_Scripts/Widgets.h"
+#include "engine/tween/tweens.h"
+
+namespace tarvix {
+
+namespace {
+
+struct SeasonMode {
+  const std::string* modeName;
+  const std::vector<std::string>* faSeasons;
+};
+
+// The modes that announce their seasons; others leave the captions as they were.
+std::optional<SeasonMode> Announced(GameplayModes mode) {
+  switch (mode) {
+    case GameplayModes::DonutMode_1: return SeasonMode{&modeNames[0], &donut1FaSeasons};
+    case GameplayModes::CookieMode: return SeasonMode{&modeNames[1], &cookieFaSeasons};
+    case GameplayModes::BonzaMode: return SeasonMode{&modeNames[2], &bonzaFaSeasons};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void SeasonCanvas::ShowSeasonStart(int levelNumber) {
+  if (IsEnglishEdition()) return;
+  const GameManager& game = *GameManager::instance;
+  const std::size_t season = static_cast<std::size_t>(levelNumber / 20);
+  if (auto announced = Announced(game.selectedMode)) {
+    const auto& names = game.selectedLang == Lang::En ? unnamedSeasons : *announced->faSeasons;
+    ui::SetText(*modeNameText, *announced->modeName);
+    ui::SetText(*seasonNameText, "شروع فصل " + (season < names.size() ? names[season] : std::string()));
+  }
+  StopAllCoroutines();
+  StartCoroutine(Announce());
+}
+
+engine::Routine SeasonCanvas::Announce() {
+  container->SetActive(true);
+  for (engine::Text* text : {modeNameText, seasonNameText}) {
+    engine::KillTweens(text->node());
+    text->color.a = 0;
+    engine::FadeTo(*text, 1, 1).SetTarget(text->node());
+  }
+  co_await engine::WaitForSeconds(3);
+  for (engine::Text* text : {modeNameText, seasonNameText}) engine::FadeTo(*text, 0, 1).SetTarget(text->node());
+  co_await engine::WaitForSeconds(1);
+  container->SetActive(false);
+}
+
+SeasonCanvas& BuildSeasonCanvas(engine::Node& parent) {
+  engine::Node& holder = parent.AddChild("SeasonCanvas");
+  holder.drawOrder = 35;
+  auto& canvas = holder.AddComponent<SeasonCanvas>();
+  engine::Node& container = ui::Picture(holder, "Banner", "panel_header", {900, 300}, {0, 200}).node();
+  canvas.container = &container;
+  canvas.modeNameText = &ui::Label(container, "Mode", "", {760, 100}, {0, 60}, 60, engine::Color::White(), true);
+  canvas.seasonNameText = &ui::Label(container, "Season", "", {820, 100}, {0, -40}, 52, ui::palette::kGold, true);
+  container.SetActive(false);
+  return canvas;
+}
+
+}  // namespace tarvix
