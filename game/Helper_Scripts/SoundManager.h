@@ -27,9 +27,9 @@ class SoundManager : public engine::Component, public engine::SingleInstance<Sou
 
   engine::AudioSource* sfxAudioSource = nullptr;    // made in Awake when not given
   engine::AudioSource* bgmAudioSource = nullptr;
-  std::vector<engine::AudioClip> zabihBlueClips{{"zabihBlue1"}, {"zabihBlue2"}, {"zabihBlue3"}};
-  std::vector<engine::AudioClip> zabihGreenClips{{"zabihGreen1"}, {"zabihGreen2"}, {"zabihGreen3"}};
-  std::vector<engine::AudioClip> zabihRedClips{{"zabihRed1"}, {"zabihRed2"}, {"zabihRed3"}};
+  std::vector<engine::AudioClip> zabihBlueClips{{"zabih_blue_0"}, {"zabih_blue_1"}, {"zabih_blue_2"}};
+  std::vector<engine::AudioClip> zabihGreenClips{{"zabih_green_0"}, {"zabih_green_1"}, {"zabih_green_2"}};
+  std::vector<engine::AudioClip> zabihRedClips{{"zabih_red_0"}, {"zabih_red_1"}, {"zabih_red_2"}};
   std::vector<engine::AudioClip> audioClips;        // indexed by `sounds`; named as its members
 
   void PlaySound(sounds sound);   // "sfx" members once on the effects player; others replace the music
