@@ -22,6 +22,7 @@
 #include "engine/util/date_time.h"
 #include "engine/util/random.h"
 #include "hints/CookieHelpScript.h"
+#include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "Menu_Scripts/Edition.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
@@ -60,6 +61,10 @@ void CookieGameplayScripts::Start() {
   totalNumberOfLevels = static_cast<int>(allCookieLevels.size());
   usedKeyAnswers = cookie_progress::LoadWordList(keys::usedKeyAnswers);
   levelScript = CookieLevelScript{};
+  // Only cells revealed while the frontier level is on the board are kept across restarts.
+  TileManager::instance->onCellDiscovered = [this](int cell) {
+    if (IsFrontierLevel()) AddToDiscveredLetters(cell);
+  };
   LoadLevel();
   PlayMusic();
   CheckForLevelFinish();
@@ -82,7 +87,7 @@ void CookieGameplayScripts::OnLevelLoading(int levelNumber) {
   if (levelCaption) levelCaption->text = engine::PersianDisplay("مرحله " + std::to_string(levelNumber + 1));
 }
 
-void CookieGameplayScripts::RequestRewardedVideo() {}
+void CookieGameplayScripts::RequestRewardedVideo() { VideoAdManager::Ensure().LoadAd(); }
 
 void CookieGameplayScripts::ShowSeasonStart(int /*levelNumber*/) {}
 

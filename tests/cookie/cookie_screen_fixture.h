@@ -1,0 +1,137 @@
+// The word-connect screen on a fresh device: its own small catalog, empty stores, a runtime on
+// the virtual clock, the game manager started, and helpers that trace words with the pointer.
+#pragma once
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Helper_Scripts/GameManager.h"
+#include "Helper_Scripts/Prefs.h"
+#include "Level_Scripts/LevelFinishPopup.h"
+#include "cookie/CookieGameplayScripts.h"
+#include "cookie/CookieModeScreen.h"
+#include "cookie/LetterContainer.h"
+#include "cookie/TileManager.h"
+#include "cookie/WordText.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/camera.h"
+#include "engine/util/analytics.h"
+#include "engine/util/data_folder.h"
+#include "engine/util/random.h"
+#include "engine/util/settings.h"
+#include "engine/util/temporary_folder.h"
+
+namespace tarvix::testing {
+
+// Level 0: two words and a key word on separate rows, two extra words (one too short).
+// Levels 1 and 2: one word each.
+inline constexpr char kCatalog[] = R"([
+  {"LevelId": "f04-a", "LevelNumber": 0, "Letters": ["ک", "ا", "خ", "ر"],
+   "Answers": ["کاخ", "خار"], "AnswersCellNumbers": ["4,5,6", "13,14,15"],
+   "KeyAnswers": ["کارخ"], "KeyAnswersCellNumbers": ["22,23,24,25"],
+   "DummyAnswers": ["اخر", "کر"], "IsConnected": false},
+  {"LevelId": "f04-b", "LevelNumber": 1, "Letters": ["د", "ر", "س"],
+   "Answers": ["درس"], "AnswersCellNumbers": ["13,14,15"], "KeyAnswers": [], "KeyAnswersCellNumbers": [],
+   "DummyAnswers": [], "IsConnected": false},
+  {"LevelId": "f04-c", "LevelNumber": 2, "Letters": ["ب", "ا", "د"],
+   "Answers": ["باد"], "AnswersCellNumbers": ["13,14,15"], "KeyAnswers": [], "KeyAnswersCellNumbers": [],
+   "DummyAnswers": [], "IsConnected": false}
+])";
+
+class CookieScreenTest : public ::testing::Test {
+ protected:
+  CookieScreenTest() {
+    setenv("TARVIX_CONTENT_DIR", content.Path().c_str(), 1);
+    setenv("TARVIX_SECURE_STORE_KEY", "key material of the tests", 1);
+    engine::Settings::Reload();
+    engine::SetDataFolder(data.Path());
+    engine::SetAnalyticsFile({});
+    engine::Preferences::Close();
+    engine::Random::Seed(11);
+    GameManager::hooks = {};
+    WriteContent("Levels/cookie-levels-fa.json", kCatalog);
+    WriteContent("story/StoryJson.json", "[]");
+    runtime.scenes().Register(kCookieModeScene, BuildCookieMode);
+    runtime.scenes().Register("MainMenu", [](engine::Node&) {});
+  }
+  ~CookieScreenTest() override {
+    engine::Preferences::Close();
+    engine::SetDataFolder({});
+    GameManager::hooks = {};
+    SelectedCookieLevelNumber() = 0;
+    unsetenv("TARVIX_CONTENT_DIR");
+    unsetenv("TARVIX_SECURE_STORE_KEY");
+    engine::Settings::Reload();
+  }
+
+  void WriteContent(const std::string& relative, std::string_view text) {
+    auto file = content.Path() / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+
+  GameManager& Game() {
+    if (GameManager::instance == nullptr) runtime.scenes().root().AddChild("GameManager").AddComponent<GameManager>();
+    return *GameManager::instance;
+  }
+
+  // Opens the screen on the 1-based level `number` (0: the newest level) and lets the letters settle.
+  CookieGameplayScripts& Open(int number = 0) {
+    Game().selectedMode = GameplayModes::CookieMode;
+    SelectedCookieLevelNumber() = number;
+    runtime.scenes().LoadScene(kCookieModeScene);
+    runtime.Advance(0.5);
+    return *CookieGameplayScripts::instance;
+  }
+
+  static engine::Vec2 ScreenPoint(const engine::Node& node) { return engine::CanvasToScreen(node.worldPosition().xy()); }
+
+  // The wheel letters that spell `word`, each used once.
+  std::vector<engine::Node*> LettersOf(const std::string& word) {
+    std::vector<engine::Node*> nodes;
+    std::vector<bool> used(LetterContainer::instance->allCookies.size());
+    for (const std::string& letter : SplitLetters(word)) {
+      for (size_t i = 0; i < used.size(); ++i) {
+        if (!used[i] && LetterContainer::instance->allCookies[i]->Letter() == letter) {
+          used[i] = true;
+          nodes.push_back(&LetterContainer::instance->allCookies[i]->node());
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(nodes.size(), SplitLetters(word).size()) << "the wheel cannot spell " << word;
+    return nodes;
+  }
+
+  // Finger down on the first letter, through the others, lifted on the last.
+  void Trace(const std::vector<engine::Node*>& letters) {
+    runtime.input().PointerDown(ScreenPoint(*letters.front()));
+    runtime.AdvanceFrames(1);
+    for (size_t i = 1; i < letters.size(); ++i) {
+      runtime.input().PointerMove(ScreenPoint(*letters[i]));
+      runtime.AdvanceFrames(1);
+    }
+    runtime.input().PointerUp(ScreenPoint(*letters.back()));
+    runtime.AdvanceFrames(1);
+  }
+  void TraceWord(const std::string& word) { Trace(LettersOf(word)); }
+
+  bool Discovered(int cell) const {
+    const CrosswordBoard& board = TileManager::instance->board();
+    return board.allTiles().at(board.FindTile(cell)).isDiscovered;
+  }
+  int Coins() { return Game().player.CoinCount; }
+  bool ResultShown() const { return LevelFinishPopup::instance && LevelFinishPopup::instance->node().activeInHierarchy(); }
+
+  engine::TemporaryFolder data;
+  engine::TemporaryFolder content;
+  engine::Runtime runtime;
+};
+
+}  // namespace tarvix::testing

@@ -1,0 +1,210 @@
+#include "cookie/CupDummyAnswer.h"
+#include "cookie/LineRendererCookie.h"
+#include "cookie/CookieProgress.h"
+#include "cookie_screen_fixture.h"
+#include "engine/ui/toast.h"
+#include "hints/CookieHelpScript.h"
+
+namespace tarvix::testing {
+namespace {
+
+TEST_F(CookieScreenTest, TracedLettersShowTheWordAndALineAndAFoundWordTurnsItsTiles) {
+  CookieGameplayScripts& screen = Open();
+  std::vector<engine::Node*> letters = LettersOf("کاخ");
+  runtime.input().PointerDown(ScreenPoint(*letters[0]));
+  runtime.AdvanceFrames(1);
+  runtime.input().PointerMove(ScreenPoint(*letters[1]));
+  runtime.AdvanceFrames(1);
+  EXPECT_EQ(screen.word, "کا");
+  EXPECT_FALSE(screen.currentWordText->text.empty());
+  EXPECT_EQ(LineRendererCookie::instance->lineRenderer->points.size(), 3u);  // two letters and the finger
+  runtime.input().PointerMove(ScreenPoint(*letters[2]));
+  runtime.AdvanceFrames(1);
+  runtime.input().PointerUp(ScreenPoint(*letters[2]));
+  runtime.AdvanceFrames(1);
+
+  EXPECT_TRUE(Discovered(4) && Discovered(5) && Discovered(6));
+  EXPECT_FALSE(Discovered(13));
+  EXPECT_EQ(screen.playerCorrectAnswers, (std::vector<std::string>{"کاخ"}));
+  EXPECT_EQ(cookie_progress::LoadWordList(keys::usedKeyAnswers), (std::vector<std::string>{"کاخ"}));
+  EXPECT_TRUE(screen.word.empty());
+  EXPECT_TRUE(LineRendererCookie::instance->lineRenderer->points.empty());
+  EXPECT_EQ(LetterContainer::instance->allCookies[0]->look(), LetterLook::Correct);
+}
+
+TEST_F(CookieScreenTest, ADragStartedOutsideTheLettersTracesNothing) {
+  CookieGameplayScripts& screen = Open();
+  std::vector<engine::Node*> letters = LettersOf("کاخ");
+  runtime.input().PointerDown({540, 1900});
+  runtime.AdvanceFrames(1);
+  for (engine::Node* letter : letters) {
+    runtime.input().PointerMove(ScreenPoint(*letter));
+    runtime.AdvanceFrames(1);
+  }
+  runtime.input().PointerUp(ScreenPoint(*letters.back()));
+  runtime.AdvanceFrames(1);
+  EXPECT_FALSE(Discovered(4));
+  EXPECT_TRUE(screen.playerCorrectAnswers.empty());
+}
+
+TEST_F(CookieScreenTest, KeyAnswerPaysOneSecondAfterItsTilesTurnAndOnlyTheFirstTimeEver) {
+  Open();
+  int before = Coins();
+  TraceWord("کارخ");
+  EXPECT_TRUE(Discovered(22) && Discovered(25));
+  runtime.Advance(0.9);
+  EXPECT_EQ(Coins(), before);
+  runtime.Advance(0.2);
+  EXPECT_EQ(Coins(), before + 6);
+
+  TraceWord("کارخ");  // already found in this play: the duplicate case pays nothing
+  runtime.Advance(1.5);
+  EXPECT_EQ(Coins(), before + 6);
+  EXPECT_EQ(LetterContainer::instance->allCookies[0]->look(), LetterLook::Hint);
+}
+
+TEST_F(CookieScreenTest, ExtraWordsFillTheCupOnceOnTheFrontierLevelOnly) {
+  CookieGameplayScripts& screen = Open();
+  TraceWord("اخر");
+  EXPECT_EQ(CupDummyAnswer::instance->counter, 1);
+  EXPECT_EQ(Prefs::Get(keys::dummyAnswerCounter), 1);
+  EXPECT_EQ(screen.playerDummyAnswers, (std::vector<std::string>{"اخر"}));
+  TraceWord("اخر");
+  TraceWord("کر");  // two letters are never an extra word
+  EXPECT_EQ(CupDummyAnswer::instance->counter, 1);
+  EXPECT_EQ(cookie_progress::LoadWordList(keys::lastLevelDummyAnswers), (std::vector<std::string>{"اخر"}));
+  EXPECT_EQ(Prefs::Get(keys::firstTimeDummy), "done");
+}
+
+TEST_F(CookieScreenTest, FrontierLevelIsWonWithoutItsKeyAnswer) {
+  Open();
+  TraceWord("کاخ");
+  TraceWord("خار");
+  runtime.Advance(1.4);
+  EXPECT_FALSE(ResultShown());
+  runtime.Advance(0.2);
+  ASSERT_TRUE(ResultShown());
+  EXPECT_EQ(Game().player.CookieModeFaCompletedLevels, (std::vector<std::string>{"f04-a"}));
+  EXPECT_EQ(Game().cookieFaLevelStatus.at(0), false);
+}
+
+TEST_F(CookieScreenTest, ReplayShowsNormalWordsSolvedAndRequiresTheMissingKeyAnswer) {
+  Game().player.CookieModeFaCompletedLevels = {"f04-a"};
+  Game().SaveCookieLevelStatus(0, false, "Fa");
+  CookieGameplayScripts& screen = Open(1);
+  EXPECT_TRUE(Discovered(4) && Discovered(15));
+  EXPECT_FALSE(Discovered(22));
+  EXPECT_EQ(screen.playerCorrectAnswers, (std::vector<std::string>{"کاخ", "خار"}));
+  runtime.Advance(2);
+  EXPECT_FALSE(ResultShown());
+
+  TraceWord("اخر");  // an extra word on a replay counts nothing
+  EXPECT_EQ(CupDummyAnswer::instance->counter, 0);
+  TraceWord("کارخ");
+  runtime.Advance(1.6);
+  EXPECT_TRUE(ResultShown());
+}
+
+TEST_F(CookieScreenTest, CellsRevealedOnTheFrontierLevelSurviveARestartOfThatLevelOnly) {
+  Game().player.CoinCount = 500;
+  Open();
+  CookieHelpScript::instance->GetHelp();
+  CookieHelpScript::instance->GetHelp();
+  EXPECT_EQ(Prefs::Get(keys::savedDiscovered), "4,13");
+
+  Open();
+  EXPECT_TRUE(Discovered(4) && Discovered(13));
+  EXPECT_FALSE(Discovered(5));
+
+  Game().player.CookieModeFaCompletedLevels = {"f04-a"};  // level 1 is done: level 2 is the frontier
+  Game().SaveCookieLevelStatus(0, true, "Fa");
+  Open(1);  // a status of true replays afresh
+  EXPECT_FALSE(Discovered(4) || Discovered(13));
+  EXPECT_EQ(Prefs::Get(keys::savedDiscovered), "4,13");
+}
+
+TEST_F(CookieScreenTest, LetterHintCostsFiftyAndCompletesAWordOnItsLastLetter) {
+  Game().player.CoinCount = 50;
+  CookieGameplayScripts& screen = Open();
+  TraceWord("کا");  // wrong: a two-letter word that is not on the board
+  CookieHelpScript::instance->GetHelp();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_TRUE(Discovered(4));
+  CookieHelpScript::instance->GetHelp();
+  EXPECT_FALSE(Discovered(13));  // refused with no coins
+
+  CookieHelpScript::instance->isTutorial = true;
+  for (int i = 0; i < 4; ++i) CookieHelpScript::instance->GetHelp();  // 13, 5, 14, 6
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(screen.playerCorrectAnswers, (std::vector<std::string>{"کاخ"}));
+}
+
+TEST_F(CookieScreenTest, ShuffleWaitsForNoTraceAndLaysTheLettersOutAgain) {
+  Open();
+  std::vector<engine::Node*> letters = LettersOf("کا");
+  runtime.input().PointerDown(ScreenPoint(*letters[0]));
+  runtime.AdvanceFrames(1);
+  CookieHelpScript::instance->ShuffleCookies();
+  runtime.Advance(0.5);
+  EXPECT_FALSE(letters[0]->isDestroyed());
+  runtime.input().PointerUp(ScreenPoint(*letters[0]));
+  runtime.AdvanceFrames(1);
+
+  CookieHelpScript::instance->ShuffleCookies();
+  runtime.Advance(0.7);
+  EXPECT_TRUE(letters[0]->isDestroyed() || !letters[0]->activeInHierarchy() || LetterContainer::instance->IndexOf(letters[0]) < 0);
+  ASSERT_EQ(LetterContainer::instance->allCookies.size(), 4u);
+  EXPECT_EQ(LetterContainer::instance->allCookies[0]->node().localPosition.y,
+            LetterContainer::instance->wheelWidth / 3.1f);
+}
+
+TEST_F(CookieScreenTest, CupReleaseFromSevenOfFiveLeavesTwoTowardTheSecondPrize) {
+  Prefs::Set(keys::dummyAnswerCounter, 7);
+  Open();
+  CupDummyAnswer& cup = *CupDummyAnswer::instance;
+  EXPECT_TRUE(cup.isShaking);
+  int before = Coins();
+  cup.ReleasePrize();
+  runtime.Advance(2);
+  EXPECT_EQ(cup.counter, 2);
+  EXPECT_EQ(Prefs::Get(keys::dummyAnswerCounter), 2);
+  EXPECT_EQ(Prefs::Get(keys::CupPrizeClaimedCount), 1);
+  EXPECT_EQ(cup.currentCupPrizeCount, 5);
+  EXPECT_EQ(Coins(), before + CupDummyAnswer::kPrizeCoins);
+  EXPECT_FALSE(cup.isShaking);
+  cup.ReleasePrize();  // 2 of 5: nothing
+  runtime.Advance(2);
+  EXPECT_EQ(cup.counter, 2);
+}
+
+TEST_F(CookieScreenTest, CupThresholdsFollowThePrizesReleased) {
+  Game();
+  const std::pair<int, int> cases[] = {{0, 5}, {1, 5}, {2, 10}, {5, 20}, {19, 50}, {20, 50}, {31, 50}};
+  for (auto [claimed, need] : cases) {
+    Prefs::Set(keys::CupPrizeClaimedCount, claimed);
+    EXPECT_EQ(CupDummyAnswer::GetCupPrizeCount(), need) << claimed << " prizes released";
+  }
+}
+
+TEST_F(CookieScreenTest, BackKeyTwiceWithinTwoSecondsLeavesAndLaterOnlyShowsTheToastAgain) {
+  Open();
+  runtime.input().KeyDown(engine::Key::Back);
+  runtime.AdvanceFrames(1);
+  runtime.input().KeyUp(engine::Key::Back);
+  ASSERT_NE(runtime.toasts().current(), nullptr);
+  runtime.Advance(3);
+  runtime.input().KeyDown(engine::Key::Back);
+  runtime.AdvanceFrames(1);
+  runtime.input().KeyUp(engine::Key::Back);
+  runtime.AdvanceFrames(3);
+  EXPECT_EQ(runtime.scenes().activeSceneName(), kCookieModeScene);
+  runtime.Advance(1);
+  runtime.input().KeyDown(engine::Key::Back);
+  runtime.AdvanceFrames(1);
+  runtime.input().KeyUp(engine::Key::Back);
+  runtime.AdvanceFrames(3);
+  EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace tarvix::testing
