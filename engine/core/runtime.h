@@ -5,12 +5,13 @@
 //   runtime.scenes().LoadScene("Demo");
 //   runtime.Advance(1.5);                          // runs 90 frames
 //
-// One frame (Frame()): dispatcher posts, input events, FixedUpdate (0.02 s steps of scaled
-// time), Start then Update, routines, tweens, LateUpdate, end-of-frame routines, deferred
-// destruction, queued scene loads.
+// One frame (Frame()): dispatcher posts, input events, Start (a component's first frame),
+// FixedUpdate (0.02 s steps of scaled time), Update, routines, tweens, LateUpdate, end-of-frame
+// routines, deferred destruction, queued scene loads.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/core/dispatcher.h"
@@ -19,6 +20,7 @@
 
 namespace engine {
 
+class Component;
 class SceneManager;
 class RoutineScheduler;
 class TweenManager;
@@ -67,7 +69,7 @@ class Runtime {
   ToastQueue& toasts() { return *toasts_; }
 
  private:
-  void RunFixedSteps();
+  void RunFixedSteps(const std::vector<Component*>& live);
   void StepFrame(double realDelta);
 
   std::unique_ptr<Clock> clock_;

@@ -61,7 +61,7 @@ class Input {
   };
   void HandlePointer(SceneManager& scenes, const Event& event);
   void HandleKey(const Event& event);
-  void SendDrag(SceneManager& scenes, Kind kind, Vec2 screen);
+  void SendDrag(SceneManager& scenes, Kind kind, Vec2 screen, Vec2 delta);
 
   std::vector<Event> queue_;
   std::vector<Key> held_, down_, up_;

@@ -24,6 +24,7 @@ struct RoutineTask {
   WaitRequest wait;
   double waitUntil = 0;               // Seconds/RealSeconds: the clock value to reach
   std::int64_t waitFrame = 0;         // frame in which the wait began
+  bool waitBeganAtEnd = false;        // ... during that frame's end-of-frame phase
   bool stopped = false;
 };
 
@@ -46,15 +47,16 @@ class RoutineScheduler {
 
  private:
   friend void detail::Suspend(RoutineTask*, std::coroutine_handle<>, WaitRequest);
-  bool IsDue(const RoutineTask& task, bool endOfFrame) const;
+  bool IsDue(RoutineTask& task, bool endOfFrame) const;
   void Resume(RoutineTask& task);
+  void RunPhase(bool endOfFrame);
   void Sweep();
 
   const FrameTime& time_;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   std::uint64_t nextId_ = 1;
-  RoutineTask* running_ = nullptr;
-  int resumeDepth_ = 0;
+  int busy_ = 0;               // > 0 while a pass or a routine runs: stopped tasks wait for Sweep
+  bool inEndOfFrame_ = false;
 };
 
 }  // namespace engine

@@ -53,6 +53,7 @@ class Component : public Tracked {
  private:
   friend class Node;
   friend class SceneManager;
+  friend class Runtime;
   void Enter();   // Awake if needed, then OnEnable when active and enabled
   void Leave();   // routines stop, then OnDisable when it was live
 
@@ -62,6 +63,7 @@ class Component : public Tracked {
   bool started_ = false;
   bool live_ = false;       // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  bool farewelled_ = false; // OnDestroy ran
 };
 
 }  // namespace engine

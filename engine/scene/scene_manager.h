@@ -49,7 +49,7 @@ class SceneManager {
   void DontDestroyOnLoad(Node& node);   // moves the node (with its subtree) to the persistent root
   void Destroy(Node& node);             // at the end of the frame; its routines stop now
   void Destroy(Component& component);
-  void DestroyImmediate(Node& node);    // now; never from inside the node's own callbacks
+  void DestroyImmediate(Node& node);    // callbacks now and out of the tree now; freed at frame end
 
   Node* Find(std::string_view path) const;  // "Canvas/Popup" from either root, scene first
 
@@ -66,6 +66,7 @@ class SceneManager {
     int framesToWait = 0;
   };
   void TearDown(std::unique_ptr<Node> tree);
+  void RunGoodbyes(Node& node);         // OnDisable, then OnDestroy, of a whole subtree
   void Build(const std::string& name);
 
   std::map<std::string, SceneBuilder, std::less<>> builders_;
@@ -75,6 +76,7 @@ class SceneManager {
   std::vector<Ref<Node>> destroyNodes_;
   std::vector<Ref<Component>> destroyComponents_;
   std::vector<PendingLoad> loads_;
+  std::vector<std::unique_ptr<Node>> graveyard_;  // destroyed at once, freed at the frame's end
 };
 
 // Shorthands on the current runtime

@@ -55,6 +55,8 @@ class Tween {
 
  protected:
   friend class TweenManager;
+  friend class Sequence;
+  template <class Change> Tween& Modify(Change change);  // applies change to the live tween's data
   Tween(TweenManager* manager, std::uint32_t slot, std::uint32_t generation)
       : manager_(manager), slot_(slot), generation_(generation) {}
 

@@ -41,10 +41,16 @@ class TweenManager {
   struct Slot {
     std::unique_ptr<TweenData> data;
     std::uint32_t generation = 1;
+    std::uint32_t completedGeneration = 0;  // the last generation that ended by completing
   };
+  TweenData* Data(std::uint32_t slot) const { return slot < slots_.size() ? slots_[slot].data.get() : nullptr; }
+  void Begin(TweenData& data);                      // takes the start values
+  bool ApplyAt(TweenData& data, double time);       // time after the delay; true when all loops ran
+  void ApplySequence(TweenData& sequence, double position, bool backwards);
+  void Rewind(TweenData& sequence);                 // children back to their start values
+  void KillData(TweenData& data, bool complete);
   void Release(std::uint32_t slot);
-  void Finish(std::uint32_t slot, bool complete);
-  std::uint32_t SlotOf(const TweenData* data) const;
+  void Compact();
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_;

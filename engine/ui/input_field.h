@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -29,7 +30,8 @@ class InputField : public Component {
 
   bool isFocused() const;
   void Focus();
-  void Unfocus();                  // calls onEndEdit when it was focused
+  void Unfocus();                  // onEndEdit runs when it was focused
+  void EndEdit();                  // runs onEndEdit (the input calls it on unfocus and Enter)
   void SetText(std::string value); // calls onValueChanged when different
   void TypeText(std::string_view utf8);  // what key input does while focused
   void Backspace();
