@@ -1,0 +1,42 @@
+// Proves the shipped content well-formed: every level file parses into its records, ids and
+// numbers are in order, and every level agrees with itself and can be solved.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Level_Scripts/CookieLevel.h"
+#include "Level_Scripts/GeneralLevel.h"
+#include "Level_Scripts/JellyLevel.h"
+#include "Level_Scripts/Pattern.h"
+#include "tools/levelgen/Language.h"
+
+namespace content {
+
+struct Fault {
+  std::string file;    // file name, such as "cookie-levels-fa.json"
+  std::string where;   // "level 12 (f04-0013)", or empty for the file as a whole
+  std::string reason;
+};
+std::string Describe(const Fault& fault);  // "file: where: reason", the line checkcontent prints
+
+// The two grid families differ in numbering and in which letters start given.
+enum class GridKind { Donut, Bonza };
+
+// Each returns the reasons one record is wrong; empty when it is sound.
+std::vector<std::string> CheckCookieLevel(const CookieLevel& level, Language language);
+std::vector<std::string> CheckGeneralLevel(const GeneralLevel& level, GridKind kind, Language language, bool needsHints);
+std::vector<std::string> CheckJellyLevel(const JellyLevel& level);
+std::vector<std::string> CheckPattern(const Pattern& pattern);
+
+// Checks one file, choosing its rules by its name (the level files and "StoryJson.json").
+std::vector<Fault> CheckFile(const std::filesystem::path& path);
+// Checks every level file that the game names under contentDir/Levels and the story file;
+// a missing file is a fault.
+std::vector<Fault> CheckContent(const std::filesystem::path& contentDir);
+
+// The zero-based positions a bonza level starts with, by the game's rule.
+std::vector<int> BonzaGivenPositions(int levelNumber, int answerCount, int letterCount);
+
+}  // namespace content

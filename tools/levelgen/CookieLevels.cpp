@@ -1,0 +1,176 @@
+#include "tools/levelgen/CookieLevels.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <stdexcept>
+
+#include "tools/checkcontent/ContentCheck.h"
+#include "tools/levelgen/Crossword.h"
+
+namespace content {
+
+namespace {
+
+constexpr GridSize kConnectedGrid{9, 6};
+constexpr GridSize kRowsGrid{9, 5};
+constexpr size_t kRequiredTries = 20;
+constexpr int kLayoutTries = 25;
+
+// Longer words are harder to see on the wheel, and so are words of rare letters.
+int Hardness(const Word& word, const std::vector<int>& letterFrequency) {
+  const int most = std::max(1, *std::max_element(letterFrequency.begin(), letterFrequency.end()));
+  int rarity = 0;
+  for (uint8_t id : word.ids) rarity += 100 - 100 * letterFrequency[id] / most;
+  return word.Length() * 100 + rarity / word.Length();
+}
+
+}  // namespace
+
+std::string LevelId(const std::string& prefix, int levelNumber) {
+  char number[16];
+  std::snprintf(number, sizeof number, "%04d", levelNumber + 1);
+  return prefix + "-" + number;
+}
+
+CookieShape CookieShapeFor(int n) {
+  CookieShape shape;
+  shape.letters = n < 10 ? 3 : n < 40 ? 4 : n < 120 ? 5 : n < 300 ? 6 : 6 + n % 2;
+  static constexpr int kMostWords[] = {0, 0, 0, 3, 4, 6, 7, 8};
+  shape.words = std::min(kMostWords[shape.letters], 2 + n / 30);
+  shape.keys = n < 10 ? (n == 9 ? 1 : 0) : n < 100 ? (n % 3 == 0 ? 1 : 0) : n < 400 ? 1 : 1 + (n % 3 == 0 ? 1 : 0);
+  shape.connected = n < 20 ? false : n < 100 ? n % 2 == 0 : n % 5 != 4;
+  return shape;
+}
+
+CookieLevelMaker::CookieLevelMaker(const Lexicon& lexicon, std::string idPrefix)
+    : lexicon_(lexicon), idPrefix_(std::move(idPrefix)), letterFrequency_(lexicon.alphabet.Size(), 0) {
+  for (const Word& word : lexicon_.full)
+    for (uint8_t id : word.ids) ++letterFrequency_[id];
+}
+
+const Word& CookieLevelMaker::Require(const std::string& text) const {
+  for (const Word& word : lexicon_.common)
+    if (word.text == text) return word;
+  throw std::runtime_error("a required word is not in the common list: " + text);
+}
+
+// The base word's letters, then letters that let the wheel make many common words: one of
+// the best few each time, so that different bases do not all grow into the same wheel.
+std::vector<uint8_t> CookieLevelMaker::WheelFrom(const Word& base, int size, Random& random) const {
+  constexpr size_t kBestLetters = 3;
+  std::vector<uint8_t> wheel = base.ids;
+  while (static_cast<int>(wheel.size()) < size) {
+    std::vector<std::pair<int, int>> ranked;  // (words formed, letter)
+    for (int id = 0; id < lexicon_.alphabet.Size(); ++id) {
+      std::vector<uint8_t> trial = wheel;
+      trial.push_back(static_cast<uint8_t>(id));
+      const LetterCounts counts = CountsOf(trial);
+      int formed = 0;
+      for (const Word& word : lexicon_.common) formed += counts.CanForm(word);
+      ranked.emplace_back(-formed, id);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    wheel.push_back(static_cast<uint8_t>(ranked[random.Below(static_cast<int>(std::min(kBestLetters, ranked.size())))].second));
+  }
+  return wheel;
+}
+
+CookieLevel CookieLevelMaker::Make(int levelNumber, const CookieShape& shape, Random& random,
+                                   const CookieRequirement* requirement) {
+  std::vector<const Word*> bases;
+  if (requirement) {
+    bases.push_back(&Require(requirement->base));
+  } else {
+    // Prefer words used least as a base so far; among those any order.
+    for (const Word& word : lexicon_.common)
+      if (word.Length() <= shape.letters && word.Length() >= std::max(3, shape.letters - 1)) bases.push_back(&word);
+    random.Shuffle(bases);
+    std::stable_sort(bases.begin(), bases.end(), [&](const Word* a, const Word* b) {
+      auto uses = [&](const Word* w) { auto it = baseUses_.find(w->text); return it == baseUses_.end() ? 0 : it->second; };
+      return uses(a) < uses(b);
+    });
+  }
+  // A requirement's single base gets a few layouts; otherwise every candidate base gets one.
+  const size_t tries = requirement ? kRequiredTries : bases.size();
+  for (size_t attempt = 0; attempt < tries; ++attempt) {
+    const Word& base = *bases[attempt % bases.size()];
+    const int size = requirement && requirement->onlyNamedWords ? base.Length() : std::max(shape.letters, base.Length());
+    if (auto level = TryWheel(levelNumber, shape, WheelFrom(base, size, random), requirement, random)) {
+      ++baseUses_[base.text];
+      return *level;
+    }
+  }
+  throw std::runtime_error("no word-connect level could be made for level " + std::to_string(levelNumber));
+}
+
+std::optional<CookieLevel> CookieLevelMaker::TryWheel(int levelNumber, const CookieShape& shape, const std::vector<uint8_t>& wheel,
+                                                      const CookieRequirement* requirement, Random& random) const {
+  const LetterCounts counts = CountsOf(wheel);
+  const std::vector<int>& frequency = letterFrequency_;
+
+  std::vector<const Word*> formable;
+  for (const Word& word : lexicon_.common)
+    if (counts.CanForm(word)) formable.push_back(&word);
+  random.Shuffle(formable);
+  std::stable_sort(formable.begin(), formable.end(), [&](const Word* a, const Word* b) {
+    return Hardness(*a, frequency) > Hardness(*b, frequency);
+  });
+
+  std::vector<const Word*> keys, answers;
+  std::set<std::string> taken;
+  auto take = [&](const Word* word, std::vector<const Word*>& into) {
+    if (taken.insert(word->text).second) into.push_back(word);
+  };
+  if (requirement) {
+    for (const auto& text : requirement->keys) take(&Require(text), keys);
+    for (const auto& text : requirement->answers) take(&Require(text), answers);
+  }
+  const bool onlyNamed = requirement && requirement->onlyNamedWords;
+  const int keyCount = std::max<int>(shape.keys, static_cast<int>(keys.size()));
+  for (const Word* word : formable)  // the hardest words become key words
+    if (!onlyNamed && static_cast<int>(keys.size()) < keyCount) take(word, keys);
+  std::vector<const Word*> rest;
+  for (const Word* word : formable)
+    if (!taken.contains(word->text)) rest.push_back(word);
+  random.Shuffle(rest);
+  std::stable_sort(rest.begin(), rest.end(), [](const Word* a, const Word* b) { return a->Length() > b->Length(); });
+  for (const Word* word : rest)
+    if (!onlyNamed && static_cast<int>(answers.size() + keys.size()) < shape.words) take(word, answers);
+  if (answers.empty() || answers.size() + keys.size() < 2) return std::nullopt;
+
+  const bool connected = requirement && requirement->connected ? *requirement->connected : shape.connected;
+  const size_t required = requirement ? requirement->answers.size() : 0;
+  // Drop the shortest optional answers until the words fit the board.
+  while (true) {
+    std::vector<const Word*> all = answers;
+    all.insert(all.end(), keys.begin(), keys.end());
+    auto placements = connected ? LayOutCrossword(all, kConnectedGrid, kLayoutTries, random)
+                                : LayOutRows(all, kRowsGrid, lexicon_.language);
+    if (placements) {
+      CookieLevel level;
+      level.LevelId = LevelId(idPrefix_, levelNumber);
+      level.LevelNumber = levelNumber;
+      for (uint8_t id : wheel) level.Letters.push_back(lexicon_.alphabet.LetterOf(id));
+      random.Shuffle(level.Letters);
+      const int columns = connected ? kConnectedGrid.columns : kRowsGrid.columns;
+      for (size_t i = 0; i < all.size(); ++i) {
+        const bool key = i >= answers.size();
+        (key ? level.KeyAnswers : level.Answers).push_back(all[i]->text);
+        (key ? level.KeyAnswersCellNumbers : level.AnswersCellNumbers)
+            .push_back(CellList((*placements)[i], all[i]->Length(), columns, lexicon_.language));
+      }
+      for (const Word& word : lexicon_.full)
+        if (counts.CanForm(word) && !taken.contains(word.text)) level.DummyAnswers.push_back(word.text);
+      level.IsConnected = connected;
+      if (CheckCookieLevel(level, lexicon_.language).empty()) return level;
+      return std::nullopt;
+    }
+    if (answers.size() <= std::max<size_t>(required, 1)) break;
+    taken.erase(answers.back()->text);
+    answers.pop_back();
+  }
+  return std::nullopt;
+}
+
+}  // namespace content

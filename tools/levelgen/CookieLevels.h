@@ -1,0 +1,55 @@
+// Word-connect levels: a wheel of letters, crossword words from the common list, harder key
+// words, and every other dictionary word the wheel can make as an extra word.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Level_Scripts/CookieLevel.h"
+#include "tools/levelgen/Lexicon.h"
+#include "tools/levelgen/Random.h"
+
+namespace content {
+
+// What the difficulty curve asks of one level.
+struct CookieShape {
+  int letters = 3;
+  int words = 2;   // crossword words in all, key words included
+  int keys = 0;
+  bool connected = false;
+};
+CookieShape CookieShapeFor(int levelNumber);
+
+// A level whose content is named elsewhere (the tutorial talks about it).
+struct CookieRequirement {
+  std::string base;                  // its letters are on the wheel
+  std::vector<std::string> answers;  // must be among the answers
+  std::vector<std::string> keys;     // must be among the key answers
+  std::optional<bool> connected;
+  bool onlyNamedWords = false;       // the crossword holds the named words and nothing else
+};
+
+class CookieLevelMaker {
+ public:
+  CookieLevelMaker(const Lexicon& lexicon, std::string idPrefix);
+
+  // A level that has passed the content check; throws when none could be made.
+  CookieLevel Make(int levelNumber, const CookieShape& shape, Random& random, const CookieRequirement* requirement = nullptr);
+
+ private:
+  std::optional<CookieLevel> TryWheel(int levelNumber, const CookieShape& shape, const std::vector<uint8_t>& wheel,
+                                      const CookieRequirement* requirement, Random& random) const;
+  std::vector<uint8_t> WheelFrom(const Word& base, int size, Random& random) const;
+  const Word& Require(const std::string& text) const;
+
+  const Lexicon& lexicon_;
+  std::string idPrefix_;
+  std::vector<int> letterFrequency_;     // letters per dictionary word, for judging how hard a word is
+  std::map<std::string, int> baseUses_;  // spreads the wheels over the whole list
+};
+
+std::string LevelId(const std::string& prefix, int levelNumber);  // "f04-0001" for level 0
+
+}  // namespace content
