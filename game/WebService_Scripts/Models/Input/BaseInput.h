@@ -15,5 +15,5 @@ struct BaseInput {
 };
 
 // The version text ("1.3") parsed as a 32-bit float and then widened, so the number carries the
-// 32-bit rounding. Text that is not a number gives 0.
+// 32-bit rounding. A longer text ("1.0.0") counts by its leading number; no number gives 0.
 double WidenedVersion(std::string_view versionText);
