@@ -21,7 +21,7 @@ using engine::Node;
 using engine::Vec3;
 
 constexpr Vec3 kBoxHome{0, 40, 0};
-constexpr Vec3 kBoxAway{260, 140, 0};
+constexpr Vec3 kBoxAway{250, 110, 0};
 constexpr Vec3 kShapeHome{0, -640, 0};
 
 engine::Text& AddLabel(Node& parent, const std::string& name, std::string text, float y, float size,
@@ -105,7 +105,7 @@ void BuildShowcase(Node& root) {
                            720, 64, Color::Bytes(255, 214, 102));
   persian.font = "Vazirmatn-Bold";
   persian.rightToLeft = true;
-  AddLabel(canvas, "English", "Welcome to Tarvix: 12 levels and 3 prizes today.", 520, 48, Color::White());
+  AddLabel(canvas, "English", "Welcome to Tarvix: 12 levels today!", 520, 48, Color::White());
   AddLabel(canvas, "Emoji", "🍪 ⭐ 🎉 🏆 😀", 380, 96, Color::White());
 
   auto& box = AddBox(canvas, "Box", kBoxHome, {180, 180}, Color::Bytes(255, 170, 60));

@@ -1,5 +1,6 @@
 #include "engine/sdl/renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/sdl/polyline.h"
@@ -101,7 +102,7 @@ void Renderer::DrawLabel(const DrawCommand& command, const Affine& toWindow) {
 }
 
 void Renderer::DrawLine(const DrawCommand& command) {
-  if (command.points.size() < 1) return;
+  if (command.points.empty()) return;
   std::vector<Vec2> points;
   points.reserve(command.points.size());
   for (const Vec2 p : command.points) points.push_back(letterbox_.ToWindow(p));
@@ -110,11 +111,53 @@ void Renderer::DrawLine(const DrawCommand& command) {
     shape.roundJoints = command.line->roundJoints;
     shape.roundCaps = command.line->roundCaps;
   }
+  SDL_Color color = ToSdlColor(command.color);
+  const Uint8 alpha = color.a;
+  color.a = 255;
   lineVertices_.clear();
-  AppendPolyline(lineVertices_, points, shape, ToSdlColor(command.color));
-  if (!lineVertices_.empty()) {
+  AppendPolyline(lineVertices_, points, shape, color);
+  if (lineVertices_.empty() || alpha == 0) return;
+  if (alpha == 255) {
     SDL_RenderGeometry(&sdl(), nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()), nullptr, 0);
+    return;
   }
+  DrawTranslucentLine(alpha, command.clip);
+}
+
+// Segments and joints overlap, so a see-through line drawn directly would darken where they
+// meet: it is drawn opaque into a scratch texture that is then laid down at the line's alpha.
+void Renderer::DrawTranslucentLine(Uint8 alpha, const std::optional<Rect>& clip) {
+  float left = lineVertices_[0].position.x, top = lineVertices_[0].position.y;
+  float right = left, bottom = top;
+  for (const SDL_Vertex& v : lineVertices_) {
+    left = std::min(left, v.position.x);
+    right = std::max(right, v.position.x);
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  const SDL_Rect area{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                      static_cast<int>(std::ceil(right - std::floor(left))) + 1,
+                      static_cast<int>(std::ceil(bottom - std::floor(top))) + 1};
+  if (area.w > scratchSize_.x || area.h > scratchSize_.y) {
+    scratchSize_ = {std::max(area.w, scratchSize_.x), std::max(area.h, scratchSize_.y)};
+    scratch_.reset(SDL_CreateTexture(&sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     scratchSize_.x, scratchSize_.y));
+    if (!scratch_) return;
+    SDL_SetTextureBlendMode(scratch_.get(), SDL_BLENDMODE_BLEND);
+  }
+  for (SDL_Vertex& v : lineVertices_) {
+    v.position.x -= static_cast<float>(area.x);
+    v.position.y -= static_cast<float>(area.y);
+  }
+  SDL_SetRenderTarget(&sdl(), scratch_.get());
+  SDL_SetRenderDrawColor(&sdl(), 0, 0, 0, 0);
+  SDL_RenderClear(&sdl());
+  SDL_RenderGeometry(&sdl(), nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()), nullptr, 0);
+  SDL_SetRenderTarget(&sdl(), nullptr);
+  SetClip(clip);
+  SDL_SetTextureAlphaMod(scratch_.get(), alpha);
+  const SDL_Rect source{0, 0, area.w, area.h};
+  SDL_RenderCopy(&sdl(), scratch_.get(), &source, &area);
 }
 
 void Renderer::DrawToast(const DrawCommand& command, const Affine& screenToWindow) {

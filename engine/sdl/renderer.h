@@ -30,6 +30,7 @@ class Renderer {
   void DrawPicture(const DrawCommand& command, const Affine& toWindow);
   void DrawLabel(const DrawCommand& command, const Affine& toWindow);
   void DrawLine(const DrawCommand& command);
+  void DrawTranslucentLine(Uint8 alpha, const std::optional<Rect>& clip);
   void DrawToast(const DrawCommand& command, const Affine& toWindow);
   void SetClip(const std::optional<Rect>& screenClip);
 
@@ -39,6 +40,8 @@ class Renderer {
   TextRenderer text_;
   Letterbox letterbox_;
   std::vector<SDL_Vertex> lineVertices_;
+  TexturePtr scratch_;      // for see-through lines
+  SDL_Point scratchSize_{0, 0};
 };
 
 }  // namespace engine::sdl
