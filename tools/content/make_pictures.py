@@ -445,7 +445,7 @@ def make_board_pictures():
     emit(with_icon(km, "🔑", 0.55), "key_marker", "key marker over a key-answer cell (`keyLetterSprite`)")
     emit(coin(128), "coin", "gold coin: prices, coin box, the key cell's coin (`coinSprite`), flying coins")
     emit(coin(64), "coin_small", "small coin for price tags and counters")
-    looks = [("normal", "#ffffff", "#ffe9cf", "#e6b98a"), ("correct", "#9cf58a", "#38c24a", "#238a36"),
+    looks = [("normal", "#ffffff", "#ffe3c4", "#f0a45c"), ("correct", "#9cf58a", "#38c24a", "#238a36"),
              ("wrong", "#ff9a8a", "#e8413b", "#a8231f"), ("hint", "#a9d8ff", "#4a9cf0", "#2a64b8"),
              ("dummy", "#e2b6ff", "#a35ce8", "#6b2fb0")]
     for name, top, bottom, rim in looks:
@@ -455,9 +455,9 @@ def make_board_pictures():
     wheel = blank(W, W)
     body = mask_ellipse(W, W, (20, 20, W - 20, W - 20))
     wheel = over(wheel, shadow(body, (0, 10), 14, alpha=0.3))
-    wheel = over(wheel, fill(body, rgba("#ffffff", 200)))
-    wheel = over(wheel, fill(inset(body, 14), radial(W, W, rgba("#fff7ec", 235),
-                                                     rgba("#ffe2c2", 235), power=1.5)))
+    wheel = over(wheel, fill(body, rgba("#ffffff", 210)))
+    wheel = over(wheel, fill(inset(body, 14), radial(W, W, rgba("#ffffff", 120),
+                                                     rgba("#ffd9b0", 190), power=1.5)))
     wheel = over(wheel, fill(outline(inset(body, 14), 4), rgba("#f2b880", 200)))
     emit(wheel, "letter_wheel", "the round letter wheel behind the letters; letters sit at r = width / 3.1")
     emit(jam_jar(), "cup", "extra-words cup (a jam jar); shakes when its prize is ready")
@@ -663,6 +663,10 @@ def make_panel_pictures():
     for name, top, bottom in [("score_green", "#8af06a", "#2fb24a"), ("score_red", "#ff8a8a", "#e8384f"),
                               ("score_yellow", "#ffe27a", "#f5a623")]:
         emit(plate(300, 160, 40, rgba(top), rgba(bottom), pad=12), name, "score box of the result screen")
+    emit(plate(1000, 140, 40, rgba("#ffffff", 235), rgba("#f4eefc", 235), sheen=0.0, pad=10),
+         "row_plate", "leaderboard row")
+    emit(plate(1000, 140, 40, rgba("#fff1c4"), rgba("#ffd97a"), rim=rgba("#ffb347"), rim_px=4,
+               sheen=0.0, pad=10), "row_plate_self", "leaderboard row of the player")
     emit(glow(512, "#fff3b0", 1.0), "glow", "soft glow behind rewards and characters")
     emit(rays(800, "#ffffff", 16, 90), "rays", "light rays behind rewards")
 
@@ -808,6 +812,15 @@ def make_character_pictures():
         for pose in characters.POSES:
             emit(characters.portrait(ch, pose), "story_%s_%s" % (ch, pose),
                  "%s, pose %s" % (characters.DESCRIPTION[ch], pose), compact=True)
+    cheer = blank(520, 520)
+    cheer = over(cheer, rays(520, "#fff3b0", 14, 110))
+    cheer = paste_center(cheer, characters.portrait("maziyar", "Special3"), 260, 260)
+    for x, y, g in [(80, 110, "🎉"), (440, 100, "✨"), (460, 420, "🎊")]:
+        cheer = paste_center(cheer, emoji(g, 90), x, y)
+    emit(cheer, "cheer_character", "cheering character of the level-finish popup", compact=True)
+    share = background(1080, 1080, [(0, "#ffb347"), (0.5, "#ff8a6b"), (1, "#d94591")], [], 9, False)
+    share = paste_center(share, logo(), 540, 500)
+    emit(share, "share_card", "picture shared with an invitation (text goes beside it)", opaque=True)
     group("Online characters (`online_char_<index>_<neutral|happy|sad>`, index = `characterIndex`)")
     for i, ch in enumerate(characters.ONLINE):
         for look, pose in [("neutral", "Normal"), ("happy", "Happy"), ("sad", "Sad")]:

@@ -224,14 +224,14 @@ def voice_lines():
                 raw = os.path.join(tmp, "raw.wav")
                 subprocess.run(["espeak-ng", "-v", "fa", "-s", "165", "-p", "35", "-w", raw, text],
                                check=True)
-                name = "zabih%s%d.wav" % (colour.capitalize(), i + 1)
+                name = "zabih_%s_%d.wav" % (colour, i)
                 path = os.path.join(OUT, name)
                 subprocess.run(["sox", "-R", raw, "-r", str(SR), "-c", "1", "-b", "16", path,
                                 "pitch", "-150", "bass", "+3", "reverb", "15", "norm", "-3",
                                 "fade", "0.01", "0", "0.03"], check=True)
                 secs = float(subprocess.run(["soxi", "-D", path], check=True,
                                             capture_output=True, text=True).stdout)
-                CATALOG.append((GROUP[0], name, secs, "%s line %d: \"%s\"" % (colour, i + 1, text)))
+                CATALOG.append((GROUP[0], name, secs, "%s line %d: \"%s\"" % (colour, i, text)))
 
 
 def write_readme():
