@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"TwoLetterExtraWordIsWrong", "کر", true, WordVerdict::Wrong},
         JudgeCase{"OneLetterWord", "ک", true, WordVerdict::Wrong},
         JudgeCase{"NotAWordOfTheLevel", "راک", true, WordVerdict::Wrong}),
-    [](const testing::TestParamInfo<JudgeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<JudgeCase>& param) { return std::string(param.param.name); });
 
 TEST(KeyAnswerAward, CountsLettersNotBytes) {
   EXPECT_EQ(KeyAnswerAward("خراک"), 6);

@@ -58,9 +58,10 @@ TEST_F(CookieScreenTest, KeyAnswerPaysOneSecondAfterItsTilesTurnAndOnlyTheFirstT
   EXPECT_EQ(Coins(), before + 6);
 
   TraceWord("کارخ");  // already found in this play: the duplicate case pays nothing
+  EXPECT_EQ(LetterContainer::instance->allCookies[0]->look(), LetterLook::Hint);
   runtime.Advance(1.5);
   EXPECT_EQ(Coins(), before + 6);
-  EXPECT_EQ(LetterContainer::instance->allCookies[0]->look(), LetterLook::Hint);
+  EXPECT_EQ(LetterContainer::instance->allCookies[0]->look(), LetterLook::Normal);  // after the shake
 }
 
 TEST_F(CookieScreenTest, ExtraWordsFillTheCupOnceOnTheFrontierLevelOnly) {
