@@ -1,0 +1,1 @@
+target_link_libraries(tests_content PRIVATE tarvix_content)
