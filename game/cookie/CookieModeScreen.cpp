@@ -43,7 +43,7 @@ CoinBoxScript& BuildCoinBox(engine::Node& canvas) {
   box.size = {320, 130};
   AddPicture(box, "Plate", "counter_plate", palette::kDim, {320, 120});
   AddPicture(box, "Coin", "coin", palette::kGold, {96, 96}, {-110, 0, 0});
-  engine::Text& count = ui::Label(box, "Count", "", {180, 100}, {30, 0}, 28, engine::Color::White(), true);
+  engine::Text& count = ui::Label(box, "Count", "", {180, 100}, {30, 0}, 28, palette::kTitle, true);
   count.node().localScale = {2, 2, 1};
   count.node().size = {90, 50};
   auto& coins = box.AddComponent<CoinBoxScript>();
@@ -71,7 +71,7 @@ void BuildBoard(engine::Node& canvas) {
 
 void BuildWordPlate(engine::Node& canvas, CookieGameplayScripts& controller) {
   AddPicture(canvas, "WordPlate", "word_plate", palette::kDim, {760, 130}, {kWord.x, kWord.y, 0});
-  controller.currentWordText = &ui::Label(canvas, "Word", "", {740, 120}, kWord, 80, engine::Color::White(), true);
+  controller.currentWordText = &ui::Label(canvas, "Word", "", {740, 120}, kWord, 80, palette::kTitle, true);
   controller.currentWordText->wrap = false;
 }
 
@@ -112,7 +112,7 @@ void BuildCup(engine::Node& canvas, CoinBoxScript& coinBox) {
   auto& release = cupNode.AddComponent<engine::Button>();
   release.AddListener([&cup] { cup.ReleasePrize(); });
   AddPicture(cupNode, "CounterPlate", "counter_plate", palette::kDim, {200, 76}, {0, -130, 0});
-  cup.answerCounterText = &ui::Label(cupNode, "Counter", "", {200, 70}, {0, -130}, 44, engine::Color::White(), true);
+  cup.answerCounterText = &ui::Label(cupNode, "Counter", "", {200, 70}, {0, -130}, 44, palette::kTitle, true);
   cup.answerCounterText->wrap = false;
 
   engine::Node& coins = canvas.AddChild("CupCoins");
