@@ -80,6 +80,19 @@ std::optional<Placement> BestPlacement(const Board& board, const Word& word, Gri
   return best;
 }
 
+// Moves the whole crossword to the middle of the grid; the board draws the grid as it is.
+void CentreOnGrid(std::vector<Placement>& placements, const std::vector<const Word*>& words, GridSize size) {
+  int top = size.rows, bottom = -1, left = size.columns, right = -1;
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const Placement& p = placements[i];
+    const int last = words[i]->Length() - 1;
+    top = std::min(top, p.row), left = std::min(left, p.column);
+    bottom = std::max(bottom, p.row + (p.down ? last : 0)), right = std::max(right, p.column + (p.down ? 0 : last));
+  }
+  const int dr = (size.rows - (bottom - top + 1)) / 2 - top, dc = (size.columns - (right - left + 1)) / 2 - left;
+  for (Placement& p : placements) p.row += dr, p.column += dc;
+}
+
 }  // namespace
 
 std::optional<std::vector<Placement>> LayOutCrossword(const std::vector<const Word*>& words, GridSize size,
@@ -100,7 +113,10 @@ std::optional<std::vector<Placement>> LayOutCrossword(const std::vector<const Wo
       if (!placement) complete = false;
       else board.Put(word, *placement), placements[order[k]] = *placement;
     }
-    if (complete) return placements;
+    if (complete) {
+      CentreOnGrid(placements, words, size);
+      return placements;
+    }
   }
   return std::nullopt;
 }
@@ -115,6 +131,11 @@ std::vector<std::pair<int, Placement>> LayOutFromPool(const std::vector<const Wo
     board.Put(*pool[i], *placement);
     taken.emplace_back(static_cast<int>(i), *placement);
   }
+  std::vector<Placement> placements;
+  std::vector<const Word*> words;
+  for (const auto& [index, placement] : taken) placements.push_back(placement), words.push_back(pool[index]);
+  CentreOnGrid(placements, words, size);
+  for (size_t i = 0; i < taken.size(); ++i) taken[i].second = placements[i];
   return taken;
 }
 
