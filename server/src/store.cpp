@@ -60,7 +60,7 @@ std::string BoardTable(LeaderboardType type) {
     case LeaderboardType::Online:
       return "(SELECT a.id, a.user_name, w.score, a.vip_win_count FROM accounts a JOIN "
              "(SELECT account_id, SUM(cookies_won) AS score FROM matches WHERE finished_at >= $1 "
-             "GROUP BY account_id) w ON w.account_id = a.id)";
+             "GROUP BY account_id HAVING SUM(cookies_won) > 0) w ON w.account_id = a.id)";
     case LeaderboardType::Vip:
       return "(SELECT id, user_name, vip_win_count AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) >= 0)";
     case LeaderboardType::Total:

@@ -11,7 +11,9 @@
 #include "WebService_Scripts/Models/Result/LeaderboardResults.h"
 #include "WebService_Scripts/Models/Result/OnlineResults.h"
 #include "WebService_Scripts/Models/Result/RewardResults.h"
+#include "WebService_Scripts/Models/TimeSpanText.h"
 #include "engine/util/device.h"
+#include "server/src/secrets.h"
 #include "tests/server/loopback_server.h"
 
 namespace tarvix::testing {
