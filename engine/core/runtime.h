@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/audio_backend.h"
 #include "engine/core/clock.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/time.h"
@@ -26,7 +27,6 @@ class RoutineScheduler;
 class TweenManager;
 class Input;
 class Audio;
-class AudioBackend;
 struct Platform;
 class ToastQueue;
 

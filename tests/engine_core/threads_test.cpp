@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+namespace {
+
+class FrameNoter : public Component {
+ public:
+  std::vector<std::int64_t>* updates = nullptr;
+  void Update() override { updates->push_back(Time().frameCount); }
+};
+
+TEST(Threads, WorkerResultsRunOnTheMainThreadAtTheStartOfTheNextFrame) {
+  Runtime runtime;
+  std::vector<std::int64_t> updates;
+  runtime.scenes().root().AddChild("Noter").AddComponent<FrameNoter>().updates = &updates;
+  const auto mainThread = std::this_thread::get_id();
+  std::thread::id workerThread, resultThread;
+  std::int64_t resultFrame = -1;
+  std::size_t updatesBeforeResult = 0;
+  runtime.workers().Run([&] {
+    workerThread = std::this_thread::get_id();
+    int answer = 6 * 7;  // the blocking work
+    runtime.dispatcher().Post([&, answer] {
+      EXPECT_EQ(answer, 42);
+      resultThread = std::this_thread::get_id();
+      resultFrame = runtime.time().frameCount;
+      updatesBeforeResult = updates.size();
+    });
+  });
+  runtime.AdvanceFrames(1);  // the worker may or may not have finished: nothing is waited for
+  runtime.workers().WaitIdle();
+  std::int64_t firstFrameAfterWork = runtime.time().frameCount + 1;
+  bool alreadyRan = resultFrame != -1;
+  runtime.AdvanceFrames(1);
+  EXPECT_NE(workerThread, mainThread);
+  EXPECT_EQ(resultThread, mainThread);
+  if (!alreadyRan) {
+    EXPECT_EQ(resultFrame, firstFrameAfterWork);
+    EXPECT_EQ(updatesBeforeResult, static_cast<std::size_t>(firstFrameAfterWork - 1))
+        << "posted work runs before that frame's Update";
+  }
+}
+
+TEST(Threads, PostsFromManyThreadsAllArrive) {
+  Runtime runtime({.workerThreads = 4});
+  int arrived = 0;  // touched only on the main thread
+  for (int i = 0; i < 400; ++i) {
+    runtime.workers().Run([&] { runtime.dispatcher().Post([&] { ++arrived; }); });
+  }
+  runtime.workers().WaitIdle();
+  runtime.AdvanceFrames(1);
+  EXPECT_EQ(arrived, 400);
+}
+
+TEST(Threads, AdvanceRunsFixedFramesOnTheVirtualClock) {
+  Runtime runtime({.frameLength = 0.1});
+  runtime.Advance(1.05);
+  EXPECT_EQ(runtime.time().frameCount, 11);
+  EXPECT_NEAR(runtime.time().time, 1.05, 1e-12);
+  runtime.SetTimeScale(2);
+  runtime.AdvanceFrames(5);
+  EXPECT_NEAR(runtime.time().time, 2.05, 1e-9);
+  EXPECT_NEAR(runtime.time().unscaledTime, 1.55, 1e-9);
+  EXPECT_THROW(Runtime({.realClock = true}).Advance(1), std::logic_error);
+}
+
+}  // namespace
+}  // namespace engine
