@@ -6,6 +6,8 @@
 #include "Level_Scripts/BravoScript.h"
 #include "Level_Scripts/CoinBoxScript.h"
 #include "Level_Scripts/LevelFinishPopup.h"
+#include "Level_Scripts/LevelSelectManager.h"
+#include "Level_Scripts/SeasonCanvas.h"
 #include "cookie/CookieProgress.h"
 #include "cookie/CupDummyAnswer.h"
 #include "cookie/LetterContainer.h"
@@ -37,10 +39,7 @@ GameManager& Manager() { return *GameManager::instance; }
 
 }  // namespace
 
-int& SelectedCookieLevelNumber() {
-  static int selected = 0;
-  return selected;
-}
+int& SelectedCookieLevelNumber() { return LevelSelectManager::selectedLevelNumber; }
 
 void CookieGameplayScripts::Awake() {
   ClaimInstance(this);
@@ -89,7 +88,9 @@ void CookieGameplayScripts::OnLevelLoading(int levelNumber) {
 
 void CookieGameplayScripts::RequestRewardedVideo() { VideoAdManager::Ensure().LoadAd(); }
 
-void CookieGameplayScripts::ShowSeasonStart(int /*levelNumber*/) {}
+void CookieGameplayScripts::ShowSeasonStart(int levelNumber) {
+  if (SeasonCanvas::instance) SeasonCanvas::instance->ShowSeasonStart(levelNumber);
+}
 
 void CookieGameplayScripts::ShowAllLevelsFinishedPanel() {
   engine::ShowToast(engine::PersianDisplay("همه‌ی مرحله‌ها را تمام کرده‌اید!"), engine::ToastLength::Long);
@@ -264,12 +265,19 @@ engine::Routine CookieGameplayScripts::FinishLevelRoutine() {
 
 void CookieGameplayScripts::LoadNextLevel() {
   if (levelfinishPanel) levelfinishPanel->Close();
+  if (audioSource) audioSource->SetMute(false);
   GameManager& manager = Manager();
   completedLevelsId = *manager.player.CompletedLevels(GameplayModes::CookieMode, manager.selectedLang);
-  if (!levelScript.LoadNextLevel(allCookieLevels, completedLevelsId)) return;
-  SelectedCookieLevelNumber() = levelScript.currentLevel.LevelNumber + 1;
-  if (audioSource) audioSource->SetMute(false);
-  CheckForLevelFinish();
+  bool catalogDone = levelScript.currentLevel.LevelNumber + 1 >= totalNumberOfLevels;
+  if (levelSelect == nullptr || catalogDone) {
+    // Without the panel the next level opens at once; past the last one the player is told so.
+    if (levelScript.LoadNextLevel(allCookieLevels, completedLevelsId)) {
+      SelectedCookieLevelNumber() = levelScript.currentLevel.LevelNumber + 1;
+      CheckForLevelFinish();
+    }
+    return;
+  }
+  levelSelect->Open(true);  // with the newly opened level's unlock animation
 }
 
 void CookieGameplayScripts::BackToMainMenu() {

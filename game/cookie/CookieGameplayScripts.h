@@ -17,6 +17,7 @@
 namespace tarvix {
 
 class LevelFinishPopup;
+class LevelSelectManager;
 
 class CookieGameplayScripts : public engine::Component,
                               public engine::SingleInstance<CookieGameplayScripts>,
@@ -36,6 +37,7 @@ class CookieGameplayScripts : public engine::Component,
   engine::Text* txtCoinCount = nullptr;
   engine::Text* levelCaption = nullptr;
   LevelFinishPopup* levelfinishPanel = nullptr;
+  LevelSelectManager* levelSelect = nullptr;  // the screen's own level select panel
   engine::AudioSource* audioSource = nullptr;
   engine::AudioClip dayClip{"day"};
   engine::AudioClip nightClip{"night"};

@@ -3,6 +3,8 @@
 #include "Level_Scripts/BravoScript.h"
 #include "Level_Scripts/CoinBoxScript.h"
 #include "Level_Scripts/LevelFinishPopup.h"
+#include "Level_Scripts/LevelSelectManager.h"
+#include "Level_Scripts/SeasonCanvas.h"
 #include "Menu_Scripts/Widgets.h"
 #include "cookie/CookieGameplayScripts.h"
 #include "cookie/CookiePictures.h"
@@ -195,6 +197,9 @@ void BuildCookieMode(engine::Node& root) {
   BuildParticles(canvas).node().drawOrder = 60;
   BuildRatePopup(canvas, shared);
   BuildResultPopup(canvas, controller, shared);
+  BuildSeasonCanvas(canvas).node().drawOrder = 85;
+  controller.levelSelect = &BuildLevelSelectPanel(canvas);
+  controller.levelSelect->node().drawOrder = 92;
   BuildStoryTeller(canvas).node().drawOrder = 95;
 }
 

@@ -1,3 +1,4 @@
+#include "Level_Scripts/LevelSelectManager.h"
 #include "cookie/CupDummyAnswer.h"
 #include "cookie/LineRendererCookie.h"
 #include "cookie/CookieProgress.h"
@@ -87,6 +88,23 @@ TEST_F(CookieScreenTest, FrontierLevelIsWonWithoutItsKeyAnswer) {
   ASSERT_TRUE(ResultShown());
   EXPECT_EQ(Game().player.CookieModeFaCompletedLevels, (std::vector<std::string>{"f04-a"}));
   EXPECT_EQ(Game().cookieFaLevelStatus.at(0), false);
+}
+
+TEST_F(CookieScreenTest, NextButtonOpensLevelSelectAndThePickedLevelLoadsOnTheSameScreen) {
+  CookieGameplayScripts& screen = Open();
+  TraceWord("کاخ");
+  TraceWord("خار");
+  runtime.Advance(1.6);
+  ASSERT_TRUE(ResultShown());
+  screen.LoadNextLevel();
+  runtime.AdvanceFrames(2);
+  EXPECT_FALSE(ResultShown());
+  ASSERT_TRUE(screen.levelSelect->node().activeInHierarchy());
+  screen.levelSelect->OpenLevel(2);
+  runtime.Advance(0.5);
+  EXPECT_EQ(screen.levelScript.currentLevel.LevelId, "f04-b");
+  EXPECT_EQ(TileManager::instance->allTiles.size(), 3u);
+  EXPECT_TRUE(screen.playerCorrectAnswers.empty());
 }
 
 TEST_F(CookieScreenTest, ReplayShowsNormalWordsSolvedAndRequiresTheMissingKeyAnswer) {
