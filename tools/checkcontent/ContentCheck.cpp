@@ -1,5 +1,6 @@
 #include "tools/checkcontent/ContentCheck.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>

@@ -58,12 +58,6 @@ std::vector<Step> NaturalSteps(Language language) {
 
 }  // namespace
 
-const std::vector<std::string>& RegularShapeNames() {
-  static const std::vector<std::string> names = {"single", "two-rows", "chain", "cross",  "corner",
-                                                 "three-rows", "hook", "comb", "ring", "window"};
-  return names;
-}
-
 DonutLayout RegularLayout(const std::string& shape, Language language) {
   auto found = Shapes().find(shape);
   if (found == Shapes().end()) throw std::invalid_argument("no donut shape " + shape);

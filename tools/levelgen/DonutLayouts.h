@@ -22,8 +22,8 @@ struct DonutLayout {
   std::vector<std::vector<int>> paths;  // indexes into points, one list per word
 };
 
-// The regular shapes of the first variant, easiest first; every word has four letters.
-const std::vector<std::string>& RegularShapeNames();
+// A regular shape of the first variant by name ("single", "chain", "ring", ...); every word
+// has four letters.
 DonutLayout RegularLayout(const std::string& shape, Language language);
 
 // A layout of the second variant: words of four letters that wander left (or right in

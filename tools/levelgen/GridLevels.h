@@ -48,7 +48,7 @@ class DonutLevelMaker {
   std::vector<Pattern> patterns_;
 };
 
-// The regular shape and the given letters the difficulty curve picks for a first-variant level.
+// The regular shape the difficulty curve picks for a first-variant level.
 std::string RegularShapeFor(int levelNumber, Random& random);
 
 class BonzaLevelMaker {
