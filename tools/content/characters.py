@@ -1,5 +1,6 @@
 """Portraits of the story and online characters: a coloured badge, a face whose expression
-follows the pose, and each character's own hat and keepsake so they are told apart at a glance."""
+follows the pose, and each character's own hat, glasses and keepsake so they are told apart at
+a glance."""
 from PIL import Image
 
 from drawing import (blank, emoji, fill, gloss, inset, mask_ellipse, over, paste_center, rgba,
@@ -36,6 +37,8 @@ LOOKS = {
     "bahador": ("#e8b08a", "#b0603a", None, "💪", "Bahador, the strongman of the alley"),
 }
 DESCRIPTION = {k: v[4] for k, v in LOOKS.items()}
+# The elders wear reading glasses (not over the sunglasses of Special1).
+GLASSES = {"ostad", "piremard", "pirezan"}
 
 SIZE = 360
 
@@ -60,6 +63,8 @@ def portrait(character, pose):
         return img
     face = emoji(FACES[pose], 196)
     img = paste_center(img, face, W / 2, W / 2 + 14)
+    if character in GLASSES and pose != "Special1":
+        img = paste_center(img, emoji("👓", 150), W / 2, 178)
     if hat:
         h = emoji(hat, 124)
         img = paste_center(img, h, W / 2 + (18 if hat in ("🎀", "🌸") else 0), 88)

@@ -75,7 +75,9 @@ def track(bpm, bars, chords, seed, arp_pattern, melody_density, lead, drums, pad
                     mix_loop(buf, note(110, 0.18, "sine", 0.002, 5.0, glide_to=45), t, 0.35)
                 if k in (2, 6) and drums > 1:
                     mix_loop(buf, noise(0.12, seed * 7 + bar * 8 + k, 0.002, 3.5, lowpass=2500), t, 0.12)
-    return lowpass(buf, 9000), length
+    # Filter a copy that starts with the loop's own end, so the filter is settled at the seam.
+    lead_in = int(0.05 * SR)
+    return lowpass(buf[-lead_in:] + buf, 9000)[lead_in:], length
 
 
 TRACKS = [
