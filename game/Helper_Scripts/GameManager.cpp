@@ -1,5 +1,6 @@
 #include "Helper_Scripts/GameManager.h"
 
+#include <future>
 #include <unordered_set>
 
 #include "Helper_Scripts/IEnumerableExtension.h"
@@ -136,16 +137,21 @@ void GameManager::CheckForDonutLevelsCombine() {
 // [SECTION] Level files
 
 void GameManager::LoadAllLevels() {
-  Lang donut1 = player.DonutMode1Lang, bonza = player.BonzaModeLang, cookie = player.CookieModeLang;
+  Lang donut1Lang = player.DonutMode1Lang, bonzaLang = player.BonzaModeLang, cookieLang = player.CookieModeLang;
   player.DonutMode1Lang = player.BonzaModeLang = player.CookieModeLang = Lang::Fa;
   SetFilePaths();
-  allFaPatterns = LoadPatterns(GameplayModes::DonutMode_1);
-  allDonut1FaLevels = LoadDonutLevels(GameplayModes::DonutMode_1);
-  allBonzaFaLevels = LoadBonzaLevels();
+  // Reading the four files is most of the start-up time and they share nothing, so they are read
+  // side by side; all of them are in before this returns, so the rest of the game never sees it.
+  auto patterns = std::async(std::launch::async, [this] { return LoadPatterns(GameplayModes::DonutMode_1); });
+  auto donut1 = std::async(std::launch::async, [this] { return LoadDonutLevels(GameplayModes::DonutMode_1); });
+  auto bonza = std::async(std::launch::async, [this] { return LoadBonzaLevels(); });
   allCookieFaLevels = LoadCookieLevels();
-  player.DonutMode1Lang = donut1;
-  player.BonzaModeLang = bonza;
-  player.CookieModeLang = cookie;
+  allFaPatterns = patterns.get();
+  allDonut1FaLevels = donut1.get();
+  allBonzaFaLevels = bonza.get();
+  player.DonutMode1Lang = donut1Lang;
+  player.BonzaModeLang = bonzaLang;
+  player.CookieModeLang = cookieLang;
   SetFilePaths();
 }
 

@@ -31,19 +31,29 @@ void RemoveSpaces(CookieLevel& level) {
 template <class Level>
 engine::Outcome<std::vector<Level>> ParseCatalog(std::string_view text) {
   using Result = engine::Outcome<std::vector<Level>>;
-  engine::Json array = engine::Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (array.is_discarded()) return Result::Failure("not JSON");
-  if (!array.is_array()) return Result::Failure("not a JSON array");
   std::vector<Level> levels;
-  levels.reserve(array.size());
-  for (size_t i = 0; i < array.size(); ++i) {
+  std::string error;
+  bool isArray = false;
+  size_t entry = 0;
+  // Each entry becomes a record as soon as it is read and its JSON is dropped, so a large file
+  // never stands in memory as one JSON tree.
+  auto onEvent = [&](int depth, engine::Json::parse_event_t event, engine::Json& parsed) {
+    if (depth == 0 && event == engine::Json::parse_event_t::array_start) isArray = true;
+    using Event = engine::Json::parse_event_t;
+    bool entryDone = depth == 1 && (event == Event::value || event == Event::object_end || event == Event::array_end);
+    if (!isArray || !entryDone || !error.empty()) return depth == 0 || error.empty();
     try {
-      Level& level = levels.emplace_back(array[i].template get<Level>());
-      Clean(level);
-    } catch (const nlohmann::json::exception& error) {
-      return Result::Failure("entry " + std::to_string(i) + ": " + error.what());
+      Clean(levels.emplace_back(parsed.template get<Level>()));
+    } catch (const nlohmann::json::exception& failure) {
+      error = "entry " + std::to_string(entry) + ": " + failure.what();
     }
-  }
+    ++entry;
+    return false;
+  };
+  engine::Json rest = engine::Json::parse(text, onEvent, /*allow_exceptions=*/false);
+  if (!error.empty()) return Result::Failure(error);
+  if (rest.is_discarded()) return Result::Failure("not JSON");
+  if (!isArray) return Result::Failure("not a JSON array");
   return Result::Success(std::move(levels));
 }
 
