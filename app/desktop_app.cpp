@@ -45,15 +45,15 @@ std::vector<engine::sdl::ScriptStep> LoadScript(const std::filesystem::path& fil
 
 class DesktopApp {
  public:
-  explicit DesktopApp(const AppOptions& options)
-      : window_({options.windowWidth, options.windowHeight, !options.script, IsOffscreen()}),
+  DesktopApp(const AppOptions& options, std::optional<engine::sdl::ScriptPlayer> script)
+      : script_(std::move(script)),
+        window_({options.windowWidth, options.windowHeight, !options.script, IsOffscreen()}),
         renderer_(window_, TARVIX_CONTENT_DIR, kEmojiFont),
         runtime_(MakeRuntimeOptions(options)) {
     runtime_.platform() = engine::MakeDesktopPlatform(runtime_.toasts(), engine::DataFolder().string(),
                                                       [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     runtime_.platform().screenCapture =
         std::make_unique<engine::sdl::RendererScreenCapture>(renderer_, [this] { Draw(); });
-    if (options.script) script_.emplace(LoadScript(*options.script));
   }
 
   void Open(const std::string& scene) { runtime_.scenes().LoadScene(scene); }
@@ -131,11 +131,11 @@ class DesktopApp {
     if (elapsed < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000));
   }
 
+  std::optional<engine::sdl::ScriptPlayer> script_;
   engine::sdl::Session session_;
   engine::sdl::Window window_;
   engine::sdl::Renderer renderer_;
   engine::Runtime runtime_;
-  std::optional<engine::sdl::ScriptPlayer> script_;
   std::vector<engine::Key> releaseNext_;
   std::vector<engine::DrawCommand> commands_;
 };
@@ -150,7 +150,10 @@ int RunDesktop(const AppOptions& options) {
     engine::Random::SeedFromClock();
   }
   try {
-    DesktopApp app(options);
+    // A broken script stops the run before any window opens.
+    std::optional<engine::sdl::ScriptPlayer> script;
+    if (options.script) script.emplace(LoadScript(*options.script));
+    DesktopApp app(options, std::move(script));
     RegisterGameScenes(app.scenes());
     app.scenes().Register(kShowcaseScene, BuildShowcase);
     app.Open(options.showcase ? kShowcaseScene : kFirstScene);

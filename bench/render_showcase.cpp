@@ -1,11 +1,13 @@
 // One render of the showcase scene at 1080 x 1920 with SDL's software renderer (offscreen):
-// collecting the draw list and drawing it, with the texture and glyph caches warm.
+// collecting the draw list, drawing it and presenting, with the texture and glyph caches warm.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
 #include "app/showcase/showcase.h"
+#include "engine/audio/audio_backend.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/platform.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/sdl/renderer.h"
 #include "engine/ui/draw_list.h"
@@ -28,7 +30,7 @@ void BM_RenderShowcase(benchmark::State& state) {
   for (auto _ : state) {
     engine::CollectDrawList(runtime, commands);
     renderer.Draw(commands, engine::Color::Black());
-    benchmark::DoNotOptimize(commands.data());
+    renderer.Present();  // SDL queues the drawing until then
   }
   state.counters["commands"] = static_cast<double>(commands.size());
 }

@@ -19,6 +19,8 @@ SDL_Point FittingSize() {
 
 Window::Window(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A software renderer shows its frames straight from the window surface, not through GL.
+  if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const SDL_Point size = options.width > 0 && options.height > 0
                              ? SDL_Point{options.width, options.height}
                              : FittingSize();
