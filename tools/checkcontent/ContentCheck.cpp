@@ -182,11 +182,11 @@ std::vector<int> PositionCells(const std::vector<int>& cellNumbers) {
   return cells;
 }
 
-// A step of an answer path reads naturally when it goes down, or along the row in the
-// language's reading direction.
+// A step of an answer path reads naturally when it never goes up and never against the
+// language's reading direction (right to left in Persian).
 bool NaturalStep(Point from, Point to, Language language) {
-  if (to.y > from.y) return true;
-  return to.y == from.y && (language == Language::Persian ? to.x < from.x : to.x > from.x);
+  const double along = language == Language::Persian ? from.x - to.x : to.x - from.x;
+  return to.y >= from.y && along >= 0 && (to.y > from.y || along > 0);
 }
 
 void CheckPath(const std::vector<int>& path, const std::vector<Point>& points, GridKind kind, Language language,

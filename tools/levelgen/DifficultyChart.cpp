@@ -48,6 +48,9 @@ Image DrawDifficultyChart(const std::vector<ChartSeries>& series, int width, int
   for (int unit = 0; unit <= static_cast<int>(top); ++unit)
     for (int x = kMargin; x < width - kMargin; ++x) image.Set(x, static_cast<int>(toY(unit)), unit == 0 ? 0x000000 : 0xDDDDDD);
   for (int y = kMargin; y < height - kMargin; ++y) image.Set(kMargin, y, 0x000000);
+  // A tick under every season of 20 levels, a longer one every 100.
+  for (size_t level = 0; level < count; level += 20)
+    for (int dy = 1; dy <= (level % 100 == 0 ? 8 : 4); ++dy) image.Set(static_cast<int>(toX(level)), height - kMargin + dy, 0x000000);
 
   for (size_t s = 0; s < series.size(); ++s) {
     const auto smooth = Smooth(series[s].values);

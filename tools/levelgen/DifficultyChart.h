@@ -15,7 +15,8 @@ struct ChartSeries {
 };
 
 // Each line is smoothed over a few levels so the trend shows through the level-to-level mix;
-// horizontal guides mark every whole unit, a legend square of each colour sits at the top left.
+// horizontal guides mark every whole unit, ticks every season of 20 levels (longer every 100),
+// and a legend square of each colour sits at the top left.
 Image DrawDifficultyChart(const std::vector<ChartSeries>& series, int width, int height);
 
 }  // namespace content

@@ -51,9 +51,10 @@ struct Step {
   int dj, dr;
 };
 
+// Along the row in reading order, or down and a half step that way: never against the reading.
 std::vector<Step> NaturalSteps(Language language) {
-  const int along = language == Language::Persian ? -2 : 2;
-  return {{along, 0}, {-1, 1}, {1, 1}};
+  const int way = language == Language::Persian ? -1 : 1;
+  return {{2 * way, 0}, {way, 1}};
 }
 
 }  // namespace
@@ -100,11 +101,11 @@ std::optional<DonutLayout> IrregularLayout(int words, Language language, Random&
       path[anchorIndex] = anchor;
       bool fits = true;
       for (int i = anchorIndex - 1; i >= 0 && fits; --i) {
-        const Step s = steps[random.Below(3)];
+        const Step s = steps[random.Below(static_cast<int>(steps.size()))];
         path[i] = {path[i + 1].first - s.dj, path[i + 1].second - s.dr};
       }
       for (int i = anchorIndex + 1; i < kWordLength && fits; ++i) {
-        const Step s = steps[random.Below(3)];
+        const Step s = steps[random.Below(static_cast<int>(steps.size()))];
         path[i] = {path[i - 1].first + s.dj, path[i - 1].second + s.dr};
       }
       for (int i = 0; i < kWordLength && fits; ++i) {

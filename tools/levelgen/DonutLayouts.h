@@ -26,8 +26,8 @@ struct DonutLayout {
 // has four letters.
 DonutLayout RegularLayout(const std::string& shape, Language language);
 
-// A layout of the second variant: words of four letters that wander left (or right in
-// English) and diagonally down over a staggered grid, some crossing one another.
+// A layout of the second variant: words of four letters that step along the row or
+// diagonally down, always in reading order, over a staggered grid, some crossing one another.
 std::optional<DonutLayout> IrregularLayout(int words, Language language, Random& random);
 
 // Moves the layout so that its tiles sit in the middle of the grid.
