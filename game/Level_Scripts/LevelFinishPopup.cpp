@@ -89,7 +89,9 @@ void LevelFinishPopup::RunFinishSequence() {
   facts.videoAvailable = VideoAvailable();
   const FinishPlan plan = PlanFinish(facts);
 
+  videoOffered_ = plan.pays && facts.frontier && number % 20 != 0;
   if (!plan.pays) {
+    SwitchVideoButton(false);
     levelFinishCharacter->ShowCharacter();
   } else {
     if (StoryTeller::instance != nullptr && StoryTeller::instance->isCurrentLevel)
@@ -179,9 +181,14 @@ void LevelFinishPopup::DoublePrize() {
   game.player.CoinCount += 2 * rewardCoin;
   game.player.Save();
   game.SetUiElements();
-  SwitchVideoButton(false);
+  WithdrawVideo();
   rewardCoin *= 3;
   ShowRewardCoin();
+}
+
+void LevelFinishPopup::WithdrawVideo() {
+  videoOffered_ = false;
+  SwitchVideoButton(false);
 }
 
 void LevelFinishPopup::EnableButtons(bool isActive) { nextLevelButton->node().SetActive(isActive); }
@@ -191,6 +198,7 @@ void LevelFinishPopup::ShowAd() {
 }
 
 void LevelFinishPopup::SwitchVideoButton(bool isActive) {
+  isActive = isActive && videoOffered_;
   if (hooks.enableVideoButton)
     hooks.enableVideoButton(isActive);
   else if (videoButton != nullptr)

@@ -68,7 +68,10 @@ class LevelFinishPopup : public engine::Component, public engine::SingleInstance
   void AddPrizeToCoins();             // the chest's coins have flown
   void AddCoinReward(int coins);      // the wheel's prize
   void AddZerandiReward(int zerandi);
+  // Shows the video button only while this finish may still be tripled: on the frontier level,
+  // outside season ends, before a video was watched or the wheel paid coins.
   void SwitchVideoButton(bool isActive);
+  void WithdrawVideo();  // this finish can no longer be tripled
 
   void Awake() override { ClaimInstance(this); }
   void OnEnable() override;
@@ -80,6 +83,7 @@ class LevelFinishPopup : public engine::Component, public engine::SingleInstance
   void UpdateStars();
   void PulseStar();
   void ShowRewardCoin();
+  bool videoOffered_ = false;
 };
 
 // Builds the popup (inactive) under `parent`, a canvas of the gameplay screen.

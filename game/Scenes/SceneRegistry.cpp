@@ -1,6 +1,7 @@
 #include "Scenes/SceneRegistry.h"
 
 #include "Helper_Scripts/GameManager.h"
+#include "Menu_Scripts/MainMenuScript.h"
 #include "Scenes/MainMenuPlaceholder.h"
 #include "Scenes/SplashScript.h"
 #include "cookie/CookieModeScreen.h"
@@ -9,7 +10,7 @@ namespace tarvix {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   scenes.Register("SplashScreen", BuildSplashScreen);
-  scenes.Register("MainMenu", BuildMainMenuPlaceholder);
+  scenes.Register("MainMenu", BuildMainMenu);
   GameManager::hooks.coinDisplays["MainMenu"] = [] {
     if (MainMenuPlaceholder::instance) MainMenuPlaceholder::instance->UpdateCoins();
   };

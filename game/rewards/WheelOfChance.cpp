@@ -84,7 +84,7 @@ void WheelOfChance::GrantPrize(const PrizeItem& prize) {
   }
   game.player.Save();
   game.SetUiElements();
-  if (prize.PrizeType == PrizeTypes::Coin && popup) popup->SwitchVideoButton(false);
+  if (prize.PrizeType == PrizeTypes::Coin && popup) popup->WithdrawVideo();
 }
 
 engine::Routine WheelOfChance::ShowPrize() {

@@ -101,7 +101,8 @@ engine::Routine StoryTeller::OpenEpisode() {
   skipButton->SetActive(true);
   speechBubble->SetActive(true);
   dialogCounter = 0;
-  ShowNextDialog();
+  // An episode without lines waits on its title card for the tap that closes it.
+  if (!currentNode->Dialogs.empty()) ShowNextDialog();
 }
 
 void StoryTeller::ShowNextDialog() {

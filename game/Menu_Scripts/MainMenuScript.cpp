@@ -1,0 +1,198 @@
+#include "Menu_Scripts/MainMenuScript.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "Helper_Scripts/GameManager.h"
+#include "Helper_Scripts/Prefs.h"
+#include "Helper_Scripts/SoundManager.h"
+#include "Level_Scripts/LevelSelectManager.h"
+#include "Level_Scripts/LockScript.h"
+#include "Level_Scripts/StarScripts.h"
+#include "Menu_Scripts/Edition.h"
+#include "Menu_Scripts/LockedModeOffer.h"
+#include "Menu_Scripts/Widgets.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/persian.h"
+#include "engine/ui/toast.h"
+#include "story/TutorialScript.h"
+
+namespace tarvix {
+
+namespace {
+
+constexpr char kSceneName[] = "MainMenu";
+
+GameManager& Game() { return *GameManager::instance; }
+
+std::optional<GameplayModes> ParseMode(std::string_view name) {
+  for (int value = 0; value <= static_cast<int>(GameplayModes::JellyMode); ++value) {
+    const auto mode = static_cast<GameplayModes>(value);
+    if (ToString(mode) == name) return mode;
+  }
+  return std::nullopt;
+}
+
+int StarsOf(GameplayModes mode, Lang lang) {
+  const bool en = lang == Lang::En;
+  switch (mode) {
+    case GameplayModes::DonutMode_1: return en ? StarScripts::CalculateDonut_1_En_Stars() : StarScripts::CalculateDonut_1_Fa_Stars();
+    case GameplayModes::DonutMode_2: return en ? StarScripts::CalculateDonut_2_En_Stars() : StarScripts::CalculateDonut_2_Fa_Stars();
+    case GameplayModes::BonzaMode: return en ? StarScripts::CalculateBonza_En_Stars() : StarScripts::CalculateBonza_Fa_Stars();
+    case GameplayModes::CookieMode: return en ? StarScripts::CalculateCookie_En_Stars() : StarScripts::CalculateCookie_Fa_Stars();
+    case GameplayModes::JellyMode: return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void MainMenuScript::Awake() {
+  ClaimInstance(this);
+  GameManager::hooks.coinDisplays[kSceneName] = [] {
+    if (instance) instance->SetUiElements();
+  };
+  GameManager::hooks.closeLockedModePanel = [] {
+    if (instance) instance->notEnoughStarsPanel->SetActive(false);
+  };
+}
+
+void MainMenuScript::OnDestroy() {
+  if (instance == this) GameManager::hooks.closeLockedModePanel = {};
+  ReleaseInstance();
+}
+
+void MainMenuScript::Start() {
+  GameManager& game = Game();
+  game.SetUiElements();
+  if (game.backToLevelSelect) {
+    mainPanel->SetActive(false);
+    modeSelectPanel->SetActive(true);
+    SelectMode(ToString(game.selectedMode));
+    game.backToLevelSelect = false;
+  }
+  engine::CurrentAudio().SetListenerVolume(game.isMute ? 0 : 1);
+  if (SoundManager::instance) SoundManager::instance->StopAllSounds();
+}
+
+void MainMenuScript::Update() {
+  if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
+  if (!mainPanel->activeSelf()) {
+    CloseModeSelect();
+  } else if (quitTrigger) {
+    if (quitApplication) quitApplication(); else std::exit(0);
+  } else {
+    engine::ShowToast(engine::PersianDisplay(IsEnglishEdition() ? "To return to main menu press back again"
+                                                                : "برای خروج بار دیگر دکمه back را بزنید"),
+                      engine::ToastLength::Long);
+    quitTrigger = true;
+    StartCoroutine(ReleaseQuitTrigger());
+  }
+}
+
+engine::Routine MainMenuScript::ReleaseQuitTrigger() {
+  co_await engine::WaitForSeconds(2);
+  quitTrigger = false;
+}
+
+void MainMenuScript::OnPointerDownPlay() {
+  mainPanel->SetActive(false);
+  modeSelectPanel->SetActive(true);
+  Game().PlayTapClip();
+  TutorialScript::CheckForDonutLevelsCombinedAlert();
+}
+
+void MainMenuScript::CloseModeSelect() {
+  modeSelectPanel->SetActive(false);
+  levelSelect->node().SetActive(false);
+  if (topStarBox) topStarBox->SetActive(false);
+  mainPanel->SetActive(true);
+  Game().PlayTapClip();
+}
+
+void MainMenuScript::SelectMode(std::string_view gameModeString) {
+  const auto mode = ParseMode(gameModeString);
+  if (!mode) return;
+  GameManager& game = Game();
+  const bool open = *mode == GameplayModes::JellyMode ? Prefs::Get(keys::currentEpisode) >= 1 : !game.isModeLocked(*mode);
+  if (*mode == GameplayModes::JellyMode && !open) return;  // closed without a word until the first episode
+  if (!open) {
+    gameModeToUnlock = *mode;
+    languageToUnlock = *game.player.LanguageOf(*mode);
+    const LockedModeOffer offer = OfferFor(*mode, languageToUnlock);
+    coinNeededToUnlock = offer.price;
+    ui::SetText(*unlockPriceText, "با " + std::to_string(coinNeededToUnlock) + " سکه بازش میکنم");
+    ui::SetText(*notEnoughStarsText, offer.message);
+    notEnoughStarsPanel->SetActive(true);
+    game.PlayFailClip();
+    return;
+  }
+  game.selectedMode = *mode;
+  game.PlayTapClip();
+  levelSelect->Open();
+}
+
+void MainMenuScript::ChangeLanguage(std::string_view gameModeString) {
+  const auto mode = ParseMode(gameModeString);
+  if (!mode) return;
+  Game().ChangeLanguage(*mode);
+  SetLangButtons();
+  SetStars();
+  Game().PlayTapClip();
+}
+
+void MainMenuScript::SetLangButtons() {
+  for (std::size_t index = 0; index < modeButtons.size(); ++index) {
+    engine::Image* button = modeButtons[index].languageButton;
+    const Lang* lang = Game().player.LanguageOf(static_cast<GameplayModes>(index));
+    if (button && lang) button->picture = *lang == Lang::En ? "icon_lang_en" : "icon_lang_fa";
+  }
+}
+
+void MainMenuScript::SetStars() {
+  GameManager& game = Game();
+  for (std::size_t index = 0; index < modeButtons.size(); ++index) {
+    const auto mode = static_cast<GameplayModes>(index);
+    const Lang* lang = game.player.LanguageOf(mode);
+    const int stars = lang ? StarsOf(mode, *lang) : 0;
+    for (int star = 0; star < 4; ++star)
+      if (engine::Image* image = modeButtons[index].stars[static_cast<std::size_t>(star)])
+        image->picture = star < stars ? "star_full" : "star_empty";
+  }
+  if (lockScript) lockScript->SetLocks();
+}
+
+void MainMenuScript::UnlockModeWithCoin() {
+  Game().UnlockModeWithCoin(gameModeToUnlock, languageToUnlock, coinNeededToUnlock);
+  notEnoughStarsPanel->SetActive(false);
+  SetStars();
+}
+
+void MainMenuScript::CloseNotEnoughStarsPanel() {
+  unlockButton->SetActive(true);
+  notEnoughStarsPanel->SetActive(false);
+  Game().PlayTapClip();
+}
+
+void MainMenuScript::SetUiElements() {
+  // The counters show plain digits.
+  coinCounter->text = std::to_string(Game().player.CoinCount);
+  starCounter->text = std::to_string(StarScripts::totalStars());
+}
+
+void MainMenuScript::LoadScene(std::string_view sceneName) {
+  if (loadingPanel) loadingPanel->SetActive(true);
+  engine::LoadSceneAsync(sceneName);
+}
+
+void ModeSelectScripts::OnEnable() {
+  if (MainMenuScript* menu = MainMenuScript::instance) {
+    menu->SetLangButtons();
+    menu->SetStars();
+  }
+}
+
+}  // namespace tarvix

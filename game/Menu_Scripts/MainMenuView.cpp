@@ -1,0 +1,145 @@
+// The "MainMenu" scene's nodes: the home page, the mode-select panel, the locked-mode offer,
+// level select, the story player for replays, and the shared popups.
+#include <string>
+
+#include "Helper_Scripts/EnumHelpers.h"
+#include "Level_Scripts/LevelSelectManager.h"
+#include "Level_Scripts/LockScript.h"
+#include "Level_Scripts/NameHelper.h"
+#include "Menu_Scripts/MainMenuScript.h"
+#include "Menu_Scripts/Widgets.h"
+#include "Popup_Scripts/PopupManager.h"
+#include "Popup_Scripts/SorryPopup.h"
+#include "engine/ui/camera.h"
+#include "rewards/VideoAd_Scripts/VideoAdManager.h"
+#include "story/StoryTeller.h"
+
+namespace tarvix {
+
+namespace {
+
+using engine::Color;
+using engine::Node;
+
+struct ModeCard {
+  GameplayModes mode;
+  std::size_t nameIndex;  // in modeNames
+  const char* picture;
+  float y;
+};
+
+constexpr ModeCard kModeCards[] = {
+    {GameplayModes::CookieMode, 1, "button_orange", 470},
+    {GameplayModes::DonutMode_1, 0, "button_blue", 220},
+    {GameplayModes::BonzaMode, 2, "button_purple", -30},
+    {GameplayModes::DonutMode_2, 3, "button_green", -280},
+    {GameplayModes::JellyMode, 8, "button_red", -530},
+};
+
+engine::Text& CounterPlate(Node& parent, std::string name, std::string icon, float x) {
+  Node& plate = ui::Picture(parent, name, "word_plate", {320, 110}, {x, 860}).node();
+  ui::Picture(plate, "Icon", std::move(icon), {96, 96}, {-115, 0});
+  engine::Text& text = ui::Label(plate, "Count", "", {200, 90}, {30, 0}, 54, ui::palette::kTitle, true);
+  text.rightToLeft = false;
+  return text;
+}
+
+void BuildHome(Node& canvas, MainMenuScript& menu) {
+  Node& home = canvas.AddChild("MainPanel");
+  menu.mainPanel = &home;
+  ui::Picture(home, "Rays", "rays", {1300, 1300}, {0, 300}, Color::Bytes(255, 220, 150, 110));
+  ui::Label(home, "Logo", "تارویکس", {1000, 260}, {0, 580}, 190, ui::palette::kOrange, true);
+  ui::Label(home, "Tagline", "بازی کلمات، قصه و مسابقه", {900, 100}, {0, 430}, 56, ui::palette::kTitle);
+  ui::Picture(home, "Glow", "glow", {700, 700}, {0, 80});
+  ui::Picture(home, "Hero", "story_maziyar_Happy", {520, 520}, {0, 80});
+  auto& play = ui::PushButton(home, "Play", "button_green", {640, 230}, {0, -380}, Color::White(), "بازی",
+                              [&menu] { menu.OnPointerDownPlay(); });
+  ui::Picture(play.node(), "Icon", "icon_play", {100, 100}, {-220, 6});
+}
+
+void BuildModeCard(Node& panel, MainMenuScript& menu, LockScript& locks, const ModeCard& card) {
+  const std::string name(ToString(card.mode));
+  auto& button = ui::PushButton(panel, name, card.picture, {880, 220}, {0, card.y}, Color::White(), "",
+                                [&menu, name] { menu.SelectMode(name); });
+  Node& face = button.node();
+  ui::Label(face, "Name", modeNames[card.nameIndex], {460, 110}, {110, 24}, 68, Color::White(), true);
+  ModeButtonViews& views = menu.modeButtons[static_cast<std::size_t>(card.mode)];
+  if (card.mode != GameplayModes::JellyMode) {
+    for (std::size_t star = 0; star < 4; ++star)
+      views.stars[star] = &ui::Picture(face, "Star" + std::to_string(star), "star_empty", {54, 54},
+                                       {200.f - 60.f * static_cast<float>(star), -50});
+    auto& language = ui::PushButton(face, "Language", "icon_lang_fa", {130, 130}, {-330, 4}, Color::White(), "",
+                                    [&menu, name] { menu.ChangeLanguage(name); });
+    views.languageButton = language.node().GetComponent<engine::Image>();
+  } else {
+    ui::Picture(face, "StoryIcon", "icon_story", {110, 110}, {-330, 4});
+  }
+  Node& lock = ui::Picture(face, "Lock", "lock", {110, 110}, {-180, 4}).node();
+  locks.locks[static_cast<std::size_t>(card.mode)] = &lock;
+}
+
+void BuildModeSelect(Node& canvas, MainMenuScript& menu) {
+  Node& panel = canvas.AddChild("ModeSelect");
+  panel.SetActive(false);
+  menu.modeSelectPanel = &panel;
+  Node& header = ui::Picture(panel, "Header", "panel_header", {760, 180}, {0, 690}).node();
+  ui::Label(header, "Title", "انتخاب بخش", {640, 120}, {0, 14}, 72, Color::White(), true);
+  auto& back = ui::PushButton(panel, "Back", "button_round_red", {120, 120}, {-440, 690}, Color::White(), "",
+                              [&menu] { menu.CloseModeSelect(); });
+  ui::Picture(back.node(), "Icon", "icon_back", {70, 70}, {0, 4});
+  auto& locks = panel.AddComponent<LockScript>();
+  menu.lockScript = &locks;
+  for (const ModeCard& card : kModeCards) BuildModeCard(panel, menu, locks, card);
+  panel.AddComponent<ModeSelectScripts>();
+}
+
+void BuildLockedModePanel(Node& canvas, MainMenuScript& menu) {
+  Node& panel = canvas.AddChild("NotEnoughStars");
+  panel.drawOrder = 45;
+  menu.notEnoughStarsPanel = &panel;
+  ui::DimLayer(panel, "Dim");
+  Node& card = ui::Picture(panel, "Card", "panel_small", {880, 700}, {0, 0}).node();
+  ui::Picture(card, "Lock", "lock", {150, 150}, {0, 250});
+  menu.notEnoughStarsText = &ui::Label(card, "Message", "", {780, 240}, {0, 50}, 46, ui::palette::kInk);
+  auto& unlock = ui::PushButton(card, "Unlock", "button_orange", {620, 170}, {0, -200}, Color::White(), "",
+                                [&menu] { menu.UnlockModeWithCoin(); });
+  menu.unlockButton = &unlock.node();
+  menu.unlockPriceText = &ui::Label(unlock.node(), "Price", "", {560, 110}, {0, 6}, 52, Color::White(), true);
+  auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {390, 320}, Color::White(), "",
+                               [&menu] { menu.CloseNotEnoughStarsPanel(); });
+  ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});
+  panel.SetActive(false);
+}
+
+void BuildLoadingPanel(Node& canvas, MainMenuScript& menu) {
+  Node& panel = canvas.AddChild("Loading");
+  panel.drawOrder = 200;
+  menu.loadingPanel = &panel;
+  ui::DimLayer(panel, "Dim");
+  ui::Label(panel, "Text", "در حال بارگذاری...", {800, 120}, {0, 0}, 64, Color::White(), true);
+  panel.SetActive(false);
+}
+
+}  // namespace
+
+void BuildMainMenu(Node& root) {
+  Node& canvas = root.AddChild("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.SetActive(false);  // the menu's Awake sees a complete tree
+  ui::Picture(canvas, "Backdrop", "bg_menu", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0});
+  auto& menu = canvas.AddComponent<MainMenuScript>();
+  BuildHome(canvas, menu);
+  BuildModeSelect(canvas, menu);
+  menu.coinCounter = &CounterPlate(canvas, "Coins", "coin", 330);
+  menu.starCounter = &CounterPlate(canvas, "Stars", "star_small", -330);
+  menu.levelSelect = &BuildLevelSelectPanel(canvas);
+  BuildLockedModePanel(canvas, menu);
+  BuildStoryTeller(canvas);
+  BuildPopupManager(canvas);
+  BuildSorryPopup(canvas);
+  BuildLoadingPanel(canvas, menu);
+  VideoAdManager::Ensure();
+  canvas.SetActive(true);
+}
+
+}  // namespace tarvix

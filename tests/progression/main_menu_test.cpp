@@ -1,0 +1,111 @@
+#include "Level_Scripts/LevelSelectManager.h"
+#include "Menu_Scripts/LockedModeOffer.h"
+#include "Menu_Scripts/MainMenuScript.h"
+#include "engine/input/input.h"
+#include "engine/text/persian.h"
+#include "engine/ui/toast.h"
+#include "progression_fixture.h"
+
+namespace tarvix::testing {
+namespace {
+
+class MainMenuTest : public ProgressionTest {
+ protected:
+  MainMenuScript& Menu() {
+    Game();
+    runtime.scenes().Register("MainMenu", BuildMainMenu);
+    runtime.scenes().LoadScene("MainMenu");
+    runtime.AdvanceFrames(2);
+    MainMenuScript::quitApplication = [this] { ++quits; };
+    return *MainMenuScript::instance;
+  }
+  void PressBack() {
+    runtime.input().KeyDown(engine::Key::Back);
+    runtime.AdvanceFrames(1);
+  }
+  int quits = 0;
+};
+
+TEST(LockedModeOffer, EachLockedModeNamesItsConditionAndPrice) {
+  EXPECT_EQ(OfferFor(GameplayModes::DonutMode_1, Lang::Fa).price, 200);
+  EXPECT_EQ(OfferFor(GameplayModes::BonzaMode, Lang::Fa).price, 400);
+  EXPECT_EQ(OfferFor(GameplayModes::DonutMode_2, Lang::Fa).price, 2000);
+  EXPECT_EQ(OfferFor(GameplayModes::CookieMode, Lang::Fa), (LockedModeOffer{"", 2000}));
+  for (GameplayModes mode : {GameplayModes::DonutMode_1, GameplayModes::BonzaMode, GameplayModes::CookieMode})
+    EXPECT_EQ(OfferFor(mode, Lang::En).price, 2000);
+}
+
+TEST_F(MainMenuTest, PlayThenAnOpenModeShowsItsLevelSelect) {
+  MainMenuScript& menu = Menu();
+  menu.OnPointerDownPlay();
+  EXPECT_FALSE(menu.mainPanel->activeSelf());
+  EXPECT_TRUE(menu.modeSelectPanel->activeSelf());
+  menu.SelectMode("CookieMode");
+  EXPECT_EQ(Game().selectedMode, GameplayModes::CookieMode);
+  EXPECT_TRUE(menu.levelSelect->node().activeSelf());
+  menu.CloseModeSelect();
+  EXPECT_TRUE(menu.mainPanel->activeSelf());
+  EXPECT_FALSE(menu.levelSelect->node().activeSelf());
+}
+
+TEST_F(MainMenuTest, ALockedModeOffersItsUnlockAndTheStoryStaysShutSilently) {
+  MainMenuScript& menu = Menu();
+  menu.OnPointerDownPlay();
+  menu.SelectMode("DonutMode_1");  // fewer than 30 word-connect levels
+  EXPECT_TRUE(menu.notEnoughStarsPanel->activeSelf());
+  EXPECT_EQ(menu.coinNeededToUnlock, 200);
+  EXPECT_EQ(menu.unlockPriceText->text, engine::PersianDisplay("با 200 سکه بازش میکنم"));
+  EXPECT_FALSE(menu.levelSelect->node().activeSelf());
+  const int coins = Game().player.CoinCount;
+  menu.UnlockModeWithCoin();
+  EXPECT_EQ(Game().player.CoinCount, coins - 200);
+  EXPECT_FALSE(Game().isModeLocked(GameplayModes::DonutMode_1));
+
+  menu.ChangeLanguage("CookieMode");  // the English part has its own price
+  EXPECT_EQ(menu.modeButtons[3].languageButton->picture, "icon_lang_en");
+  menu.SelectMode("CookieMode");
+  EXPECT_EQ(menu.coinNeededToUnlock, 2000);
+
+  menu.CloseNotEnoughStarsPanel();
+  menu.SelectMode("JellyMode");
+  EXPECT_FALSE(menu.notEnoughStarsPanel->activeSelf());
+  EXPECT_FALSE(menu.levelSelect->node().activeSelf());
+}
+
+TEST_F(MainMenuTest, BackClosesTheModeSelectThenAsksTwiceBeforeQuitting) {
+  MainMenuScript& menu = Menu();
+  menu.OnPointerDownPlay();
+  PressBack();
+  EXPECT_TRUE(menu.mainPanel->activeSelf());
+  EXPECT_EQ(quits, 0);
+  PressBack();
+  ASSERT_NE(runtime.toasts().current(), nullptr);
+  runtime.Advance(2.1);
+  PressBack();  // too late: only the toast again
+  EXPECT_EQ(quits, 0);
+  PressBack();
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MainMenuTest, ReturningFromALevelReopensThatModesLevelSelect) {
+  Game().backToLevelSelect = true;
+  Game().selectedMode = GameplayModes::CookieMode;
+  MainMenuScript& menu = Menu();
+  EXPECT_TRUE(menu.modeSelectPanel->activeSelf());
+  EXPECT_TRUE(menu.levelSelect->node().activeSelf());
+  EXPECT_FALSE(Game().backToLevelSelect);
+}
+
+TEST_F(MainMenuTest, CountersShowCoinsAndStarsInPlainDigits) {
+  CompleteCookieLevels(100);
+  Game().player.CoinCount = 1234;
+  MainMenuScript& menu = Menu();
+  EXPECT_EQ(menu.coinCounter->text, "1234");
+  EXPECT_EQ(menu.starCounter->text, "1");
+  menu.OnPointerDownPlay();
+  EXPECT_EQ(menu.modeButtons[3].stars[0]->picture, "star_full");
+  EXPECT_EQ(menu.modeButtons[3].stars[1]->picture, "star_empty");
+}
+
+}  // namespace
+}  // namespace tarvix::testing
