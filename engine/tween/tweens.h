@@ -53,6 +53,7 @@ Tween ValueTo(float from, float to, float duration, std::function<void(float)> s
 // Runs action after `seconds` (a tween with nothing to move)
 Tween DelayedCall(float seconds, std::function<void()> action);
 
+// Punch and shake run on linear time unless given an ease.
 // Punch: the scale springs towards scale + punch and back, `vibrato` swings that fade out over the
 // duration; elasticity 0 never swings back past the start, 1 swings back as far as forward.
 Tween PunchScale(Node& node, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);

@@ -24,7 +24,8 @@ class LineRenderer;
 struct DrawCommand {
   enum class Kind { Picture, Text, Polyline, Toast };
   Kind kind = Kind::Picture;
-  Affine transform;              // the node's local units (centre origin, y up) to screen pixels
+  Affine transform;              // the node's local units (centre origin, y up) to screen pixels;
+                                 // it already narrows by flipFactor
   Vec2 size;                     // node size in local units: the quad spans +-size/2
   Color color;                   // tint, alpha already multiplied by the CanvasGroups above
   float flipFactor = 1;          // cos(rotationY) along the chain: < 0 shows the mirror side
