@@ -1,6 +1,6 @@
 // One frame of the word-connect screen while a word is traced (the finger going back and forth
 // between two letters, so letters join and leave the word): the update of the runtime, and the
-// render through the desktop renderer (software, offscreen) at 1080 x 1920.
+// render through the desktop renderer (software, offscreen) at 1080 x 1920, presented.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -74,6 +74,7 @@ void BM_CookieFrameRender(benchmark::State& state) {
   for (auto _ : state) {
     engine::CollectDrawList(screen.runtime, commands);
     renderer.Draw(commands, engine::Color::Black());
+    renderer.Present();  // the software renderer rasterises the queued frame here
     benchmark::DoNotOptimize(commands.data());
   }
   state.counters["commands"] = static_cast<double>(commands.size());

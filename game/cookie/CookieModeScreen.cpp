@@ -83,7 +83,7 @@ void BuildWheel(engine::Node& canvas) {
   AddPicture(wheel, "Plate", "letter_wheel", engine::Color::Bytes(255, 255, 255, 70), {kWheelWidth, kWheelWidth});
   engine::Node& line = wheel.AddChild("Trace");
   auto& lineRenderer = line.AddComponent<engine::LineRenderer>();
-  lineRenderer.color = engine::Color::Bytes(255, 138, 40, 235);
+  lineRenderer.color = engine::Color::Bytes(255, 138, 40);  // opaque: drawn straight into the frame
   line.AddComponent<LineRendererCookie>();
   engine::Node& letters = wheel.AddChild("Letters");
   auto& container = letters.AddComponent<LetterContainer>();
