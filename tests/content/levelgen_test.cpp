@@ -25,7 +25,7 @@ std::string ReadAll(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::filesystem::path Generate(const std::string& name, uint64_t seed) {
+std::filesystem::path Generate(const std::string& name, uint64_t seed, CatalogSizes sizes = SmallCatalogSizes()) {
   const auto dir = std::filesystem::temp_directory_path() / ("tarvix-levelgen-" + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   GenerateOptions options;
@@ -33,7 +33,7 @@ std::filesystem::path Generate(const std::string& name, uint64_t seed) {
   options.outputDir = dir;
   options.chartPath = dir / "curve.png";
   options.seed = seed;
-  options.sizes = SmallCatalogSizes();
+  options.sizes = sizes;
   GenerateCatalogs(options);
   return dir;
 }
@@ -91,6 +91,17 @@ TEST(LevelGenerator, AnotherSeedGivesOtherLevels) {
   EXPECT_NE(ReadAll(dir / "cookie-levels-fa.json"), ReadAll(seven / "cookie-levels-fa.json"));
   std::filesystem::remove_all(dir);
   std::filesystem::remove_all(seven);
+}
+
+// The shipped files are generated, never edited by hand: seed 1 makes them again exactly.
+TEST(LevelGenerator, ShippedCatalogsAreWhatSeedOneGives) {
+  const auto dir = Generate("shipped", 1, CatalogSizes{});
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    if (entry.path().extension() != ".json") continue;
+    const auto shipped = std::filesystem::path(TARVIX_CONTENT_DIR) / "Levels" / entry.path().filename();
+    EXPECT_TRUE(ReadAll(entry.path()) == ReadAll(shipped)) << shipped << " differs from a fresh run of levelgen --seed 1";
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(LevelGenerator, RefusesCuratedWordsTheDictionaryLacks) {
