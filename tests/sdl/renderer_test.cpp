@@ -1,0 +1,112 @@
+// The renderer on SDL's offscreen driver and software renderer: where things land in the
+// window, which way a mirrored picture faces, clipping, and see-through lines.
+#include "engine/sdl/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/util/temporary_folder.h"
+
+namespace {
+
+using engine::Affine;
+using engine::Color;
+using engine::DrawCommand;
+using engine::Rect;
+using engine::Vec2;
+
+class RendererTest : public testing::Test {
+ protected:
+  // A 216 x 384 window holds the design canvas at one fifth; 316 wide adds 50-pixel bars.
+  void Open(int width, int height) {
+    window_.emplace(engine::sdl::WindowOptions{width, height, false, true});
+    renderer_.emplace(*window_, content_.Path(), "");
+  }
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    session_.emplace();
+    std::filesystem::create_directories(content_.Path() / "Pictures");
+    // Left half red, right half blue.
+    engine::sdl::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    auto* pixels = static_cast<Uint32*>(picture->pixels);
+    pixels[0] = 0xFFFF0000;
+    pixels[1] = 0xFF0000FF;
+    ASSERT_EQ(IMG_SavePNG(picture.get(), (content_.Path() / "Pictures" / "halves.png").c_str()), 0);
+  }
+
+  // Draws and reads one pixel (ARGB) of the window.
+  Uint32 PixelAfter(const std::vector<DrawCommand>& commands, int x, int y) {
+    renderer_->Draw(commands, Color::Bytes(0, 255, 0));
+    Uint32 pixel = 0;
+    const SDL_Rect at{x, y, 1, 1};
+    SDL_RenderReadPixels(&renderer_->sdl(), &at, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel;
+  }
+
+  static DrawCommand Picture(std::string_view name, Vec2 centre, Vec2 size, float scaleX = 1) {
+    DrawCommand command;
+    command.kind = DrawCommand::Kind::Picture;
+    // local units: centre origin, y up; screen: y down
+    command.transform = Affine::Translation(centre) * Affine::Scale({scaleX, -1});
+    command.size = size;
+    command.picture = name;
+    return command;
+  }
+
+  engine::TemporaryFolder content_;
+  std::optional<engine::sdl::Session> session_;
+  std::optional<engine::sdl::Window> window_;
+  std::optional<engine::sdl::Renderer> renderer_;
+};
+
+TEST_F(RendererTest, CanvasIsLetterboxedAndPicturesLandWhereTheScreenSays) {
+  Open(316, 384);
+  const std::vector<DrawCommand> commands{Picture("", {540, 960}, {200, 200})};  // plain white
+  EXPECT_EQ(PixelAfter(commands, 10, 100), 0xFF000000u);       // left bar
+  EXPECT_EQ(PixelAfter(commands, 60, 10), 0xFF00FF00u);        // canvas background
+  EXPECT_EQ(PixelAfter(commands, 50 + 108, 192), 0xFFFFFFFFu); // the screen centre
+  EXPECT_EQ(PixelAfter(commands, 50 + 108 + 25, 192), 0xFF00FF00u);  // beyond its 40-pixel width
+}
+
+TEST_F(RendererTest, PicturesFaceTheRightWayAndMirrorWhenFlipped) {
+  Open(216, 384);
+  // "rb": red on the left, blue on the right (pictures are drawn smoothed, so by majority).
+  const auto leftAndRight = [&](float scaleX, float turn) {
+    DrawCommand picture = Picture("halves", {540, 960}, {400, 400}, scaleX);
+    picture.transform = picture.transform * Affine::Rotation(turn);
+    std::string seen;
+    for (const int x : {108 - 30, 108 + 30}) {
+      const Uint32 pixel = PixelAfter({picture}, x, 192);
+      seen += ((pixel >> 16) & 0xFF) > (pixel & 0xFF) ? 'r' : 'b';
+    }
+    return seen;
+  };
+  EXPECT_EQ(leftAndRight(1, 0), "rb");
+  EXPECT_EQ(leftAndRight(-1, 0), "br");   // the card's back
+  EXPECT_EQ(leftAndRight(1, 180), "br");  // turned: drawn through triangles
+}
+
+TEST_F(RendererTest, ClipRectangleLimitsDrawing) {
+  Open(216, 384);
+  DrawCommand picture = Picture("", {540, 960}, {1000, 1000});
+  picture.clip = Rect{540, 0, 540, 1920};  // the right half of the screen only
+  EXPECT_EQ(PixelAfter({picture}, 108 - 20, 192), 0xFF00FF00u);
+  EXPECT_EQ(PixelAfter({picture}, 108 + 20, 192), 0xFFFFFFFFu);
+}
+
+TEST_F(RendererTest, SeeThroughLineHasOneShadeAtItsJoints) {
+  Open(216, 384);
+  DrawCommand line;
+  line.kind = DrawCommand::Kind::Polyline;
+  line.points = {{200, 960}, {540, 960}, {540, 1400}};
+  line.lineWidth = 100;
+  line.color = Color{1, 1, 1, 0.5f};
+  const Uint32 joint = PixelAfter({line}, 108, 192);
+  const Uint32 segment = PixelAfter({line}, 70, 192);
+  EXPECT_EQ(joint, segment);
+  EXPECT_NE(segment, 0xFF00FF00u);
+}
+
+}  // namespace
