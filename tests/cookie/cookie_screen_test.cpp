@@ -227,3 +227,86 @@ TEST_F(CookieScreenTest, BackKeyTwiceWithinTwoSecondsLeavesAndLaterOnlyShowsTheT
 
 }  // namespace
 }  // namespace tarvix::testing
+
+namespace tarvix::testing {
+namespace {
+
+class TileRevealTest : public CookieScreenTest {
+ protected:
+  CookieTile& Tile(int cell) { return *TileManager::instance->FindTile(cell); }
+  engine::Node& Letter(int cell) { return Tile(cell).letterText->node(); }
+  engine::Node& Marker(int cell) { return *Tile(cell).keyLetterSprite; }
+  // Runs the clock up to `t` seconds after the reveal started.
+  void At(double t) {
+    runtime.Advance(t - elapsed);
+    elapsed = t;
+  }
+  double elapsed = 0;
+};
+
+TEST_F(TileRevealTest, OrdinaryLetterPopsToTwiceItsSizeAndBouncesBack) {
+  Open();
+  TraceWord("کاخ");
+  elapsed = 1.0 / 60;
+  EXPECT_TRUE(Letter(4).activeInHierarchy());
+  At(0.12);
+  EXPECT_GT(Letter(4).localScale.x, 1.3f);
+  EXPECT_LT(Letter(4).localScale.x, 1.9f);
+  At(0.25);
+  EXPECT_NEAR(Letter(4).localScale.x, 2.f, 0.1f);
+  At(1.3);
+  EXPECT_NEAR(Letter(4).localScale.x, 1.f, 0.02f);
+}
+
+TEST_F(TileRevealTest, KeyCellWonFirstTimeFlipsIntoACoinThatFliesToTheCoinBox) {
+  Open();
+  TraceWord("کارخ");
+  elapsed = 1.0 / 60;
+  EXPECT_FALSE(Letter(22).activeInHierarchy());
+  At(0.2);
+  EXPECT_GT(Marker(22).rotationY, 30.f);
+  At(0.45);
+  EXPECT_LT(Marker(22).rotationY, 80.f);
+  EXPECT_GT(Marker(22).rotationY, 0.f);
+  EXPECT_FALSE(Letter(22).activeInHierarchy());
+  At(0.75);
+  EXPECT_TRUE(Letter(22).activeInHierarchy());
+  EXPECT_TRUE(Marker(22).activeInHierarchy());
+  At(1.3);
+  EXPECT_FALSE(Marker(22).activeSelf());
+  EXPECT_EQ(Marker(22).worldPosition(), TileManager::instance->coinContainerPosition);
+}
+
+TEST_F(TileRevealTest, KeyCellShownOtherwiseShrinksItsMarkerFirst) {
+  Open();
+  TileManager::instance->RevealRange({22});
+  elapsed = 0;
+  At(0.3);
+  EXPECT_LT(Marker(22).localScale.x, 0.7f);
+  EXPECT_FALSE(Letter(22).activeInHierarchy());
+  At(0.6);
+  EXPECT_FALSE(Marker(22).activeSelf());
+  EXPECT_TRUE(Letter(22).activeInHierarchy());
+}
+
+TEST_F(CookieScreenTest, GoingBackOntoTheSecondToLastLetterUndoesTheLastStep) {
+  CookieGameplayScripts& screen = Open();
+  std::vector<engine::Node*> letters = LettersOf("کاخ");
+  runtime.input().PointerDown(ScreenPoint(*letters[0]));
+  runtime.AdvanceFrames(1);
+  for (engine::Node* letter : {letters[1], letters[2], letters[1]}) {
+    runtime.input().PointerMove(ScreenPoint(*letter));
+    runtime.AdvanceFrames(1);
+  }
+  EXPECT_EQ(screen.word, "کا");
+  EXPECT_EQ(LineRendererCookie::instance->archivedVertices.size(), 2u);
+  runtime.input().PointerMove(ScreenPoint(*letters[0]));
+  runtime.AdvanceFrames(1);
+  EXPECT_EQ(screen.word, "ک");
+  runtime.input().PointerUp(ScreenPoint(*letters[0]));
+  runtime.AdvanceFrames(1);
+  EXPECT_EQ(letters[0]->GetComponent<CookieLetter>()->look(), LetterLook::Wrong);  // a one-letter word is judged
+}
+
+}  // namespace
+}  // namespace tarvix::testing

@@ -30,3 +30,21 @@ TEST(WordTrace, LettersJoinOnceAndTheSecondToLastUndoesTheLastStep) {
 
 }  // namespace
 }  // namespace tarvix
+
+#include "cookie/WheelLayout.h"
+
+namespace tarvix {
+namespace {
+
+TEST(WheelLayout, SixLettersStandSixtyDegreesApartClockwiseFromTheTop) {
+  const float r = 200;
+  const WheelPoint expected[] = {{0, 200}, {173.2f, 100}, {173.2f, -100}, {0, -200}, {-173.2f, -100}, {-173.2f, 100}};
+  for (int b = 0; b < 6; ++b) {
+    WheelPoint at = WheelLetterPosition(b, 6, r);
+    EXPECT_NEAR(at.x, expected[b].x, 0.1f) << b;
+    EXPECT_NEAR(at.y, expected[b].y, 0.1f) << b;
+  }
+}
+
+}  // namespace
+}  // namespace tarvix
