@@ -39,6 +39,13 @@ GameManager& Manager() { return *GameManager::instance; }
 
 }  // namespace
 
+bool IsNightTime() {
+  engine::DateTime now = engine::DateTime::Now();
+  auto local = now.instant + std::chrono::minutes(now.offsetMinutes);
+  auto hour = std::chrono::floor<std::chrono::hours>(local - std::chrono::floor<std::chrono::days>(local)).count();
+  return hour > 18 || hour < 6;
+}
+
 int& SelectedCookieLevelNumber() { return LevelSelectManager::selectedLevelNumber; }
 
 void CookieGameplayScripts::Awake() {
@@ -313,10 +320,7 @@ engine::Routine CookieGameplayScripts::ReleaseQuitTrigger() {
 
 void CookieGameplayScripts::PlayMusic() {
   if (audioSource == nullptr) return;
-  engine::DateTime now = engine::DateTime::Now();
-  auto local = now.instant + std::chrono::minutes(now.offsetMinutes);
-  int hour = static_cast<int>(std::chrono::floor<std::chrono::hours>(local - std::chrono::floor<std::chrono::days>(local)).count());
-  audioSource->clip = hour > 18 || hour < 6 ? nightClip : dayClip;
+  audioSource->clip = IsNightTime() ? nightClip : dayClip;
   audioSource->loop = true;
   audioSource->Play();
 }

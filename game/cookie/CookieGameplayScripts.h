@@ -82,6 +82,9 @@ class CookieGameplayScripts : public engine::Component,
   bool finishing_ = false;
 };
 
+// Night runs from 19:00 to 05:59 local time: night music and the night stage.
+bool IsNightTime();
+
 // The 1-based level picked in level select for the word-connect screen.
 int& SelectedCookieLevelNumber();
 

@@ -35,7 +35,7 @@ constexpr engine::Vec2 kWheel{0, -540};
 constexpr float kWheelWidth = 700;
 
 void BuildBackground(engine::Node& canvas) {
-  AddPicture(canvas, "Background", "stage_day_1", engine::Color::Bytes(86, 70, 160),
+  AddPicture(canvas, "Background", IsNightTime() ? "stage_night_1" : "stage_day_1", engine::Color::Bytes(86, 70, 160),
              {engine::kDesignWidth, engine::kDesignHeight});
 }
 

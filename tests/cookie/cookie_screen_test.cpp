@@ -33,6 +33,23 @@ TEST_F(CookieScreenTest, TracedLettersShowTheWordAndALineAndAFoundWordTurnsItsTi
   EXPECT_EQ(LetterContainer::instance->allCookies[0]->look(), LetterLook::Correct);
 }
 
+TEST_F(CookieScreenTest, EnglishPlayerPlaysTheEnglishCatalogIntoTheEnglishList) {
+  WriteContent("Levels/cookie-levels-en.json", R"([{"LevelId": "e04-a", "LevelNumber": 0, "Letters": ["t", "e", "a"],
+    "Answers": ["tea", "eat"], "AnswersCellNumbers": ["4,5,6", "13,14,15"], "IsConnected": false}])");
+  GameManager& game = Game();
+  game.player.CookieModeLang = Lang::En;
+  game.SetFilePaths();
+  game.selectedLang = Lang::En;
+  CookieGameplayScripts& screen = Open();
+  EXPECT_EQ(screen.levelScript.currentLevel.LevelId, "e04-a");
+  TraceWord("tea");
+  TraceWord("eat");
+  runtime.Advance(1.6);
+  EXPECT_TRUE(ResultShown());
+  EXPECT_EQ(game.player.CookieModeEnCompletedLevels, (std::vector<std::string>{"e04-a"}));
+  EXPECT_TRUE(game.player.CookieModeFaCompletedLevels.empty());
+}
+
 TEST_F(CookieScreenTest, ADragStartedOutsideTheLettersTracesNothing) {
   CookieGameplayScripts& screen = Open();
   std::vector<engine::Node*> letters = LettersOf("کاخ");
