@@ -57,7 +57,7 @@ def track(bpm, bars, chords, seed, arp_pattern, melody_density, lead, drums, pad
             t = t0 + k * beat / 2 + (swing * beat / 2 if k % 2 else 0)
             mix_loop(buf, note(midi(tones[idx % len(tones)] + 12 * (idx // len(tones))), 0.45,
                                "sine", 0.003, 4.0, MARIMBA), t, 0.11)
-        scale = sorted({m + 36 for m in ch} | {m + 48 for m in ch})
+        scale = sorted({m + 24 for m in ch} | {m + 36 for m in ch})
         pos = rnd.randrange(len(scale) // 2)
         for k in range(8):  # melody
             if rnd.random() > melody_density:
