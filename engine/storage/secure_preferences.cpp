@@ -148,8 +148,10 @@ void SecurePreferences::Load() {
   if (!std::filesystem::exists(file_)) return;
   auto text = ReadWholeFile(file_);
   Json stored = text ? Json::parse(text.value(), nullptr, /*allow_exceptions=*/false) : Json();
+  const Json* format = json_detail::FindMember(stored, "format");
   const Json* entries = json_detail::FindMember(stored, "entries");
-  if (!stored.is_object() || stored.value("format", "") != kFormat || entries == nullptr || !entries->is_object()) {
+  bool ours = format != nullptr && format->is_string() && format->get_ref<const std::string&>() == kFormat;
+  if (!ours || entries == nullptr || !entries->is_object()) {
     DebugLog("Secure preferences: " + file_.string() + " is unreadable; it reads as empty until the next change");
     return;
   }

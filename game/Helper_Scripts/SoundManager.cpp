@@ -33,7 +33,7 @@ void SoundManager::Awake() {
 
 void SoundManager::PlaySound(sounds sound) {
   auto index = static_cast<size_t>(sound);
-  if (index >= audioClips.size()) return;
+  if (index >= audioClips.size() || sfxAudioSource == nullptr || bgmAudioSource == nullptr) return;
   if (ToString(sound).find("sfx") != std::string_view::npos) {
     sfxAudioSource->PlayOneShot(audioClips[index]);
     return;
@@ -42,11 +42,14 @@ void SoundManager::PlaySound(sounds sound) {
   bgmAudioSource->Play();
 }
 
-void SoundManager::PlayClip(const engine::AudioClip& clip, float volume) { sfxAudioSource->PlayOneShot(clip, volume); }
+// The players exist once Awake has run; a copy that removed itself has none and plays nothing.
+void SoundManager::PlayClip(const engine::AudioClip& clip, float volume) {
+  if (sfxAudioSource != nullptr) sfxAudioSource->PlayOneShot(clip, volume);
+}
 
 void SoundManager::StopAllSounds() {
-  sfxAudioSource->Stop();
-  bgmAudioSource->Stop();
+  if (sfxAudioSource != nullptr) sfxAudioSource->Stop();
+  if (bgmAudioSource != nullptr) bgmAudioSource->Stop();
 }
 
 void SoundManager::PlayBlueZabihClip(float volume) { PlayRandomClip(zabihBlueClips, volume); }

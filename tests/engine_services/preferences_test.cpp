@@ -126,7 +126,7 @@ TEST_F(PreferencesTest, EditedOrSwappedSecureValueReadsAsMissingAndOthersSurvive
 // Unreadable files of every kind read as empty, are logged, and the next write repairs them.
 TEST_F(PreferencesTest, CorruptFilesReadAsEmptyAndTheNextWriteRepairsThem) {
   const std::vector<std::string> corruptions = {
-      "", "{\"currentEpisode\":", std::string("\x00\xff garbage", 10), "[1,2,3]", "{\"format\":\"other\",\"entries\":{}}",
+      "", "{\"currentEpisode\":", std::string("\x00\xff garbage", 10), "[1,2,3]", "{\"format\":\"other\",\"entries\":{}}", "{\"format\":5,\"entries\":[]}",
       "{\"currentEpisode\":[1],\"format\":\"tarvix-secure-1\",\"entries\":{\"isMute\":42}}"};
   for (const auto& corruption : corruptions) {
     SCOPED_TRACE(corruption);
