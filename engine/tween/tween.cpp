@@ -84,7 +84,7 @@ void Tween::Restart() {
   if (!d || d->nested) return;
   if (d->started) {
     manager_->ApplyAt(*d, 0);
-    if (d->kind == TweenKind::Sequence) manager_->Rewind(*d);
+    if (d->kind == TweenKind::Sequence) manager_->Rewind(*d, true);
   }
   d->elapsed = 0;
   d->loopsDone = 0;

@@ -221,7 +221,8 @@ bool TweenManager::ApplyAt(TweenData& d, double time) {
   while (d.loopsDone < index) {
     ++d.loopsDone;
     if (d.onStepComplete) d.onStepComplete();
-    if (d.kind == TweenKind::Sequence) Rewind(d);
+    // A yoyo sequence turns round where it is; the others start their children over.
+    if (d.kind == TweenKind::Sequence) Rewind(d, d.loopType != LoopType::Yoyo);
   }
   bool backwards = d.loopType == LoopType::Yoyo && index % 2 == 1;
   double local = backwards ? 1 - t : t;
@@ -238,9 +239,10 @@ bool TweenManager::ApplyAt(TweenData& d, double time) {
 }
 
 void TweenManager::ApplySequence(TweenData& seq, double position, bool backwards) {
-  std::size_t count = seq.items.size();
-  for (std::size_t n = 0; n < count; ++n) {
-    SequenceItem& item = seq.items[backwards ? count - 1 - n : n];
+  // Always in item order, also when running backwards: where children touch the same property,
+  // the later one holds what the sequence shows at this position.
+  for (std::size_t n = 0; n < seq.items.size(); ++n) {
+    SequenceItem& item = seq.items[n];
     if (item.callback) {
       if (!backwards && !item.done && position >= item.at - kEpsilon) {
         item.done = true;
@@ -262,15 +264,15 @@ void TweenManager::ApplySequence(TweenData& seq, double position, bool backwards
   }
 }
 
-void TweenManager::Rewind(TweenData& seq) {
+void TweenManager::Rewind(TweenData& seq, bool restoreValues) {
   for (auto it = seq.items.rbegin(); it != seq.items.rend(); ++it) {
     it->done = false;
     TweenData* child = Data(it->slot);
     if (it->callback || !child || !child->started || TargetGone(*child)) continue;
     child->loopsDone = 0;
     if (child->kind == TweenKind::Sequence) {
-      Rewind(*child);
-    } else {
+      Rewind(*child, restoreValues);
+    } else if (restoreValues) {
       Write(*child, ValueAt(*child, 0, 0));
     }
   }

@@ -47,7 +47,7 @@ class TweenManager {
   void Begin(TweenData& data);                      // takes the start values
   bool ApplyAt(TweenData& data, double time);       // time after the delay; true when all loops ran
   void ApplySequence(TweenData& sequence, double position, bool backwards);
-  void Rewind(TweenData& sequence);                 // children back to their start values
+  void Rewind(TweenData& sequence, bool restoreValues);  // a new loop: children (and their values) start over
   void KillData(TweenData& data, bool complete);
   void Release(std::uint32_t slot);
   void Compact();

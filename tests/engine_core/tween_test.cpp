@@ -166,6 +166,20 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
   }
 }
 
+TEST_F(TweenTest, YoyoSequenceRunsBackThroughItsChildren) {
+  Sequence seq = NewSequence();
+  seq.Append(LocalMoveTo(node, Axis::X, 10, 1).SetEase(Ease::Linear))
+      .Append(LocalMoveTo(node, Axis::X, 20, 1).SetEase(Ease::Linear));
+  seq.SetLoops(2, LoopType::Yoyo);
+  const std::pair<double, float> samples[] = {{1.5, 15}, {1, 15}, {1, 5}, {1, 0}};  // at 1.5, 2.5, 3.5, 4.5 s
+  for (auto [step, x] : samples) {
+    runtime.Advance(step);
+    EXPECT_NEAR(node.localPosition.x, x, 1e-3) << "at " << runtime.time().time;
+  }
+  EXPECT_FALSE(seq.IsActive());
+  EXPECT_TRUE(seq.IsComplete());
+}
+
 TEST_F(TweenTest, EndlessSequenceRunsUntilKilledById) {
   int completions = 0;
   Sequence shake = NewSequence();
