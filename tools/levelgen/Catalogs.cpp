@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "tools/levelgen/CookieLevels.h"
 #include "tools/levelgen/DifficultyChart.h"
