@@ -1,12 +1,11 @@
 #include "tools/levelgen/Lexicon.h"
 
-#include <cctype>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "tools/levelgen/Utf8.h"
+#include "tools/levelgen/WordFiles.h"
+#include "tools/levelgen/WordNet.h"
 
 namespace content {
 
@@ -25,27 +24,6 @@ std::vector<std::string> EnglishLetters() {
   std::vector<std::string> letters;
   for (char c = 'a'; c <= 'z'; ++c) letters.emplace_back(1, c);
   return letters;
-}
-
-std::ifstream OpenOrThrow(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path.string());
-  return in;
-}
-
-std::string Trim(const std::string& line) {
-  size_t begin = line.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return {};
-  size_t end = line.find_last_not_of(" \t\r\n");
-  return line.substr(begin, end - begin + 1);
-}
-
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
-  auto in = OpenOrThrow(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);)
-    if (auto trimmed = Trim(line); !trimmed.empty()) lines.push_back(trimmed);
-  return lines;
 }
 
 bool Playable(const Word& word) { return word.Length() >= kMinLetters && word.Length() <= kMaxLetters; }
@@ -76,93 +54,6 @@ void RequireInDictionary(const std::vector<std::string>& curated, const std::set
     if (!dictionary.contains(text)) missing += " " + text;
   if (!missing.empty()) throw std::runtime_error(listPath.string() + ": not in the dictionary:" + missing);
 }
-
-std::vector<std::pair<std::string, std::string>> ReadTable(const std::filesystem::path& path) {
-  std::vector<std::pair<std::string, std::string>> rows;
-  for (const auto& line : ReadLines(path)) {
-    const size_t tab = line.find('\t');
-    if (tab == std::string::npos) throw std::runtime_error(path.string() + ": a line without a tab: " + line);
-    rows.emplace_back(Trim(line.substr(0, tab)), Trim(line.substr(tab + 1)));
-  }
-  return rows;
-}
-
-std::vector<std::string> SplitSpaces(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> parts;
-  for (std::string part; in >> part;) parts.push_back(part);
-  return parts;
-}
-
-// --- WordNet -------------------------------------------------------------------------------
-
-struct Sense {
-  char pos = 'n';
-  long offset = 0;
-  int count = 0;
-};
-
-// The most frequent sense of every lemma and its tagged count, summed over parts of speech.
-struct WordNetIndex {
-  std::map<std::string, int> count;
-  std::map<std::string, Sense> first;
-};
-
-WordNetIndex ReadWordNetIndex(const std::filesystem::path& dir) {
-  WordNetIndex index;
-  for (const auto& line : ReadLines(dir / "cntlist.rev")) {
-    auto fields = SplitSpaces(line);
-    if (fields.size() == 3) index.count[fields[0].substr(0, fields[0].find('%'))] += std::stoi(fields[2]);
-  }
-  // cntlist.rev has no offsets; the index files list each lemma's senses, most frequent first.
-  for (const auto& [pos, name] : {std::pair{'n', "index.noun"}, {'v', "index.verb"}, {'a', "index.adj"}, {'r', "index.adv"}}) {
-    for (const auto& line : ReadLines(dir / name)) {
-      auto fields = SplitSpaces(line);
-      // The licence at the top of each file is indented text, which the trimmed lines no longer show.
-      if (fields.size() < 6 || fields[1].size() != 1 || !std::isdigit(static_cast<unsigned char>(fields[2][0]))) continue;
-      const int synsets = std::stoi(fields[2]), pointers = std::stoi(fields[3]);
-      const int tagged = std::stoi(fields[5 + pointers]);
-      const size_t firstOffset = 6 + pointers;
-      if (synsets < 1 || firstOffset >= fields.size()) continue;
-      Sense sense{pos, std::stol(fields[firstOffset]), tagged};
-      auto [it, added] = index.first.try_emplace(fields[0], sense);
-      if (!added && tagged > it->second.count) it->second = sense;
-    }
-  }
-  return index;
-}
-
-struct Synset {
-  int lexFile = -1;
-  std::string gloss;
-};
-
-class WordNetData {
- public:
-  explicit WordNetData(const std::filesystem::path& dir)
-      : noun_(OpenOrThrow(dir / "data.noun")), verb_(OpenOrThrow(dir / "data.verb")),
-        adj_(OpenOrThrow(dir / "data.adj")), adv_(OpenOrThrow(dir / "data.adv")) {}
-
-  // The data files are addressed by byte offset, so one seek finds a synset.
-  Synset Read(const Sense& sense) {
-    std::ifstream& in = sense.pos == 'n' ? noun_ : sense.pos == 'v' ? verb_ : sense.pos == 'a' ? adj_ : adv_;
-    in.clear();
-    in.seekg(sense.offset);
-    std::string line;
-    std::getline(in, line);
-    auto fields = SplitSpaces(line.substr(0, 40));
-    Synset synset;
-    if (fields.size() > 1) synset.lexFile = std::stoi(fields[1]);
-    if (size_t bar = line.find(" | "); bar != std::string::npos) {
-      std::string gloss = line.substr(bar + 3);
-      synset.gloss = Trim(gloss.substr(0, gloss.find(';')));
-    }
-    return synset;
-  }
-
- private:
-  std::ifstream noun_, verb_, adj_, adv_;
-};
 
 }  // namespace
 
