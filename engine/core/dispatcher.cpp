@@ -1,5 +1,7 @@
 #include "engine/core/dispatcher.h"
 
+#include "engine/core/guarded.h"
+
 namespace engine {
 
 void Dispatcher::Post(std::function<void()> action) {
@@ -13,7 +15,7 @@ int Dispatcher::RunPending() {
     std::lock_guard lock(mutex_);
     batch.swap(queue_);
   }
-  for (auto& action : batch) action();
+  for (auto& action : batch) Guarded("Posted action", "dispatcher", action);
   return static_cast<int>(batch.size());
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio.h"
+#include "engine/core/guarded.h"
 #include "engine/input/input.h"
 #include "engine/platform/null_platform.h"
 #include "engine/routine/scheduler.h"
@@ -114,17 +115,17 @@ void Runtime::StepFrame(double realDelta) {
   for (Component* c : live) {
     if (!c->started_ && stillLive(c)) {
       c->started_ = true;
-      c->Start();
+      Guarded("Start", c->node().name, [c] { c->Start(); });
     }
   }
   RunFixedSteps(live);
   for (Component* c : live) {
-    if (c->started_ && stillLive(c)) c->Update();
+    if (c->started_ && stillLive(c)) Guarded("Update", c->node().name, [c] { c->Update(); });
   }
   routines_->ResumeFrame();
   tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
   for (Component* c : live) {
-    if (c->started_ && stillLive(c)) c->LateUpdate();
+    if (c->started_ && stillLive(c)) Guarded("LateUpdate", c->node().name, [c] { c->LateUpdate(); });
   }
   routines_->ResumeEndOfFrame();
   toasts_->Update(realDelta);
@@ -143,7 +144,9 @@ void Runtime::RunFixedSteps(const std::vector<Component*>& live) {
       break;
     }
     for (Component* c : live) {
-      if (c->started_ && c->live_ && !c->destroyed_ && !c->node().isDestroyed()) c->FixedUpdate();
+      if (c->started_ && c->live_ && !c->destroyed_ && !c->node().isDestroyed()) {
+        Guarded("FixedUpdate", c->node().name, [c] { c->FixedUpdate(); });
+      }
     }
   }
   time_.deltaTime = frameDelta;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/guarded.h"
 #include "engine/core/runtime.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/scene_manager.h"
@@ -141,7 +142,7 @@ void Input::HandlePointer(SceneManager& scenes, const Event& event) {
       Node* picked = Pick(scenes, event.position);
       Button* released = picked ? picked->GetComponentInParent<Button>() : nullptr;
       if (pressed && pressed == released && !clickCancelled_ && GroupsAllowInteraction(pressed->node())) {
-        pressed->Click();
+        Guarded("Click", pressed->node().name, [pressed] { pressed->Click(); });
       }
       pressedButton_ = nullptr;
       scrolling_ = nullptr;
@@ -159,9 +160,11 @@ void Input::SendDrag(SceneManager& scenes, Kind kind, Vec2 screen, Vec2 delta) {
   for (Component* component : live) {
     auto* handler = dynamic_cast<IDragHandler*>(component);
     if (!handler || !component->isActiveAndEnabled()) continue;  // an earlier handler may have disabled it
-    if (kind == Kind::Down) handler->OnDragStart(drag);
-    if (kind == Kind::Move) handler->OnDrag(drag);
-    if (kind == Kind::Up) handler->OnDragEnd(drag);
+    Guarded("Drag handler", component->node().name, [&] {
+      if (kind == Kind::Down) handler->OnDragStart(drag);
+      if (kind == Kind::Move) handler->OnDrag(drag);
+      if (kind == Kind::Up) handler->OnDragEnd(drag);
+    });
     drag.startTarget = dragStartTarget_.get();  // a handler may have destroyed it
   }
 }

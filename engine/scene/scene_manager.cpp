@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/guarded.h"
 #include "engine/core/runtime.h"
 #include "engine/routine/scheduler.h"
 
@@ -103,14 +104,18 @@ void SceneManager::CollectLive(std::vector<Component*>& out) const {
 }
 
 void SceneManager::RunGoodbyes(Node& node) {
-  for (std::size_t i = 0; i < node.components_.size(); ++i) node.components_[i]->Leave();
+  for (std::size_t i = 0; i < node.components_.size(); ++i) SayGoodbye(*node.components_[i], false);
   for (std::size_t i = 0; i < node.children_.size(); ++i) RunGoodbyes(*node.children_[i]);
-  for (std::size_t i = 0; i < node.components_.size(); ++i) {
-    Component& c = *node.components_[i];
-    if (c.awoken_ && !c.farewelled_) {
-      c.farewelled_ = true;
-      c.OnDestroy();
-    }
+  for (std::size_t i = 0; i < node.components_.size(); ++i) SayGoodbye(*node.components_[i], true);
+}
+
+void SceneManager::SayGoodbye(Component& c, bool destroy) {
+  // A teardown must finish whatever one callback does.
+  if (!destroy) {
+    Guarded("OnDisable", c.node_->name, [&c] { c.Leave(); });
+  } else if (c.awoken_ && !c.farewelled_) {
+    c.farewelled_ = true;
+    Guarded("OnDestroy", c.node_->name, [&c] { c.OnDestroy(); });
   }
 }
 
@@ -121,11 +126,8 @@ void SceneManager::ApplyDestroys() {
     for (auto& ref : components) {
       Component* c = ref.get();
       if (!c) continue;
-      c->Leave();
-      if (c->awoken_ && !c->farewelled_) {
-        c->farewelled_ = true;
-        c->OnDestroy();
-      }
+      SayGoodbye(*c, false);
+      SayGoodbye(*c, true);
       auto& list = c->node_->components_;
       auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
       if (it != list.end()) list.erase(it);
@@ -168,9 +170,9 @@ void SceneManager::ApplyLoads() {
   TearDown(std::move(old));
   ApplyDestroys();  // what the old scene's OnDestroy asked for
   activeName_ = load.name;
-  builders_.at(load.name)(*root_);
+  Guarded("Building the scene", load.name, [&] { builders_.at(load.name)(*root_); });
   load.status->isDone = true;
-  if (load.onLoaded) load.onLoaded();
+  if (load.onLoaded) Guarded("The loaded callback", load.name, load.onLoaded);
 }
 
 void Destroy(Node& node) { Runtime::Current().scenes().Destroy(node); }

@@ -67,6 +67,7 @@ class SceneManager {
   };
   void TearDown(std::unique_ptr<Node> tree);
   void RunGoodbyes(Node& node);         // OnDisable, then OnDestroy, of a whole subtree
+  void SayGoodbye(Component& component, bool destroy);  // OnDisable (false) or OnDestroy (true)
   void Build(const std::string& name);
 
   std::map<std::string, SceneBuilder, std::less<>> builders_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/guarded.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_data.h"
 #include "engine/ui/graphic.h"
@@ -290,17 +291,26 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     if (d->paused) continue;
     d->elapsed += d->unscaled ? unscaledDeltaTime : deltaTime;
     if (d->elapsed < d->delay - kEpsilon) continue;
-    if (!d->started) Begin(*d);
-    bool finished = ApplyAt(*d, d->elapsed - d->delay);
-    if (d->onUpdate) d->onUpdate();
-    if (finished && !d->killed) {
-      d->complete = true;
-      if (d->onComplete) d->onComplete();
-      if (d->onKill) d->onKill();
-    }
+    bool failed = true;
+    Guarded("Tween", d->id, [&] {
+      Step(*d);
+      failed = false;
+    });
+    if (failed) KillData(*d, false);  // a throwing callback ends its tween, not the others
   }
   updating_ = false;
   Compact();
+}
+
+void TweenManager::Step(TweenData& d) {
+  if (!d.started) Begin(d);
+  bool finished = ApplyAt(d, d.elapsed - d.delay);
+  if (d.onUpdate) d.onUpdate();
+  if (finished && !d.killed) {
+    d.complete = true;
+    if (d.onComplete) d.onComplete();
+    if (d.onKill) d.onKill();
+  }
 }
 
 void TweenManager::KillData(TweenData& d, bool complete) {

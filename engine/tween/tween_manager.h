@@ -48,6 +48,7 @@ class TweenManager {
   bool ApplyAt(TweenData& data, double time);       // time after the delay; true when all loops ran
   void ApplySequence(TweenData& sequence, double position, bool backwards);
   void Rewind(TweenData& sequence, bool restoreValues);  // a new loop: children (and their values) start over
+  void Step(TweenData& data);                       // one frame of a top-level tween past its delay
   void KillData(TweenData& data, bool complete);
   void Release(std::uint32_t slot);
   void Compact();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/util/debug_log.h"
 
 namespace engine {
 namespace {
@@ -69,6 +73,39 @@ TEST(Threads, AdvanceRunsFixedFramesOnTheVirtualClock) {
   EXPECT_NEAR(runtime.time().time, 2.05, 1e-9);
   EXPECT_NEAR(runtime.time().unscaledTime, 1.55, 1e-9);
   EXPECT_THROW(Runtime({.realClock = true}).Advance(1), std::logic_error);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class Faulty : public Component {
+ public:
+  void Update() override { throw std::runtime_error("broken update"); }
+};
+
+TEST(FrameLoop, AFaultyCallbackIsLoggedAndLosesNoOtherWork) {
+  ScopedLogCapture log;
+  Runtime runtime;
+  std::vector<std::int64_t> updates;
+  runtime.scenes().root().AddChild("Faulty").AddComponent<Faulty>();
+  runtime.scenes().root().AddChild("Noter").AddComponent<FrameNoter>().updates = &updates;
+  int posted = 0;
+  runtime.dispatcher().Post([] { throw std::runtime_error("broken answer"); });
+  runtime.dispatcher().Post([&] { ++posted; });
+  Node& target = runtime.scenes().root().AddChild("Target");
+  ScaleTo(target, 2, 0.1f).OnUpdate([] { throw std::runtime_error("broken tween"); });
+  ScaleTo(runtime.scenes().root().AddChild("Other"), 2, 0.1f).SetId("fine");
+  runtime.AdvanceFrames(3);
+  EXPECT_EQ(updates.size(), 3u);
+  EXPECT_EQ(posted, 1);
+  EXPECT_TRUE(IsTweening("fine"));
+  EXPECT_EQ(runtime.tweens().activeCount(), 1u) << "the throwing tween ended";
+  EXPECT_TRUE(log.Contains("broken update"));
+  EXPECT_TRUE(log.Contains("broken answer"));
+  EXPECT_TRUE(log.Contains("broken tween"));
 }
 
 }  // namespace
