@@ -82,9 +82,10 @@ LevelFinishPopup& BuildLevelFinishPopup(engine::Node& parent) {
   popup.seasonFinishText = &ui::Label(card, "SeasonFinished", "", {880, 100}, {0, -215}, 58, ui::palette::kOrange, true);
   popup.seasonFinishText->node().AddComponent<SeasonFinishText>();
 
-  popup.videoButton = &ui::PushButton(card, "VideoButton", "button_purple", {560, 150}, {0, -345},
-                                      engine::Color::White(), "سه برابر سکه با ویدیو", [&popup] { popup.ShowAd(); });
-  ui::Picture(popup.videoButton->node(), "Icon", "icon_video", {80, 80}, {-235, 4});
+  popup.videoButton = &ui::PushButton(card, "VideoButton", "button_purple", {600, 150}, {0, -345},
+                                      engine::Color::White(), "", [&popup] { popup.ShowAd(); });
+  ui::Label(popup.videoButton->node(), "Caption", "سه برابر سکه", {420, 110}, {50, 4}, 56, engine::Color::White(), true);
+  ui::Picture(popup.videoButton->node(), "Icon", "icon_video", {90, 90}, {-215, 4});
   popup.videoButton->node().SetActive(false);
   popup.nextLevelButton = &ui::PushButton(card, "NextLevel", "button_green", {508, 190}, {60, -505},
                                           engine::Color::White(), "مرحله بعد", {});

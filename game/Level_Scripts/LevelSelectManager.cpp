@@ -99,6 +99,7 @@ void LevelSelectManager::OnEnable() {
   const bool story = selectedMode == GameplayModes::JellyMode;
   seasonNameText->node().SetActive(!story);
   totalLevelCount = GetLevelCount(selectedMode);
+  if (emptyText) emptyText->node().SetActive(totalLevelCount == 0);
   maxSeasonNumber = MaxSeasonNumber(totalLevelCount);
   const int completed = GetCurrentLevelNumber(selectedMode, selectedLang);
   currentLevelNumber = completed + 1;
@@ -121,10 +122,8 @@ void LevelSelectManager::ChangeSeason(int pageCount) {
 void LevelSelectManager::SetPagingButtons(bool backward, bool forward) {
   prevSeasonButton->interactable = prev5SeasonButton->interactable = backward;
   nextSeasonButton->interactable = next5SeasonButton->interactable = forward;
-  for (engine::Button* button : {prevSeasonButton, prev5SeasonButton})
-    button->GetComponent<engine::Image>()->color.a = backward ? 1.f : 0.4f;
-  for (engine::Button* button : {nextSeasonButton, next5SeasonButton})
-    button->GetComponent<engine::Image>()->color.a = forward ? 1.f : 0.4f;
+  for (engine::Button* button : {prevSeasonButton, prev5SeasonButton, nextSeasonButton, next5SeasonButton})
+    if (auto* group = button->GetComponent<engine::CanvasGroup>()) group->alpha = button->interactable ? 1.f : 0.4f;
 }
 
 engine::Routine LevelSelectManager::GoToSeason(int selectedSeason) {

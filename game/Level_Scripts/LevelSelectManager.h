@@ -27,6 +27,7 @@ class LevelSelectManager : public engine::Component, public engine::SingleInstan
   engine::Text* modeNameText = nullptr;
   engine::Text* seasonNumberText = nullptr;
   engine::Text* seasonNameText = nullptr;
+  engine::Text* emptyText = nullptr;  // a mode without levels yet says so
   bool unlockLastLevel = false;
 
   GameplayModes selectedMode = GameplayModes::CookieMode;

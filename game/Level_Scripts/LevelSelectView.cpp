@@ -16,6 +16,7 @@ engine::Button& PagingButton(engine::Node& parent, std::string name, std::string
   engine::Button& button = ui::PushButton(parent, std::move(name), "button_round_orange", {150, 150}, {x, 0},
                                           engine::Color::White(), "", std::move(onClick));
   ui::Picture(button.node(), "Icon", std::move(icon), {80, 80}, {0, 6});
+  button.node().AddComponent<engine::CanvasGroup>();  // dims the whole button when it cannot page
   if (!caption.empty()) ui::Label(button.node(), "Step", caption, {80, 60}, {0, -58}, 40, engine::Color::White(), true);
   return button;
 }
@@ -53,19 +54,19 @@ LevelSelectManager& BuildLevelSelectPanel(engine::Node& parent) {
   ui::Picture(panel, "Backdrop", "bg_menu", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0}).raycastTarget = true;
   auto& manager = panel.AddComponent<LevelSelectManager>();
 
-  engine::Node& header = ui::Picture(panel, "Header", "panel_header", {820, 190}, {0, 760}).node();
-  manager.modeNameText = &ui::Label(header, "ModeName", "", {700, 120}, {0, 14}, 72, engine::Color::White(), true);
-  manager.seasonNumberText = &ui::Label(panel, "SeasonNumber", "", {600, 100}, {0, 610}, 66, ui::palette::kTitle, true);
-  manager.seasonNameText = &ui::Label(panel, "SeasonName", "", {900, 90}, {0, 520}, 54, ui::palette::kOrange, true);
-  manager.SeasonCountText = &ui::Label(panel, "SeasonCount", "", {700, 70}, {0, 445}, 40, ui::palette::kInk);
-  ui::PushButton(panel, "Close", "button_round_red", {120, 120}, {-440, 860}, engine::Color::White(), "",
+  engine::Node& header = ui::Picture(panel, "Header", "panel_header", {700, 170}, {40, 800}).node();
+  manager.modeNameText = &ui::Label(header, "ModeName", "", {600, 110}, {0, 14}, 68, engine::Color::White(), true);
+  manager.seasonNumberText = &ui::Label(panel, "SeasonNumber", "", {600, 100}, {0, 650}, 66, ui::palette::kTitle, true);
+  manager.seasonNameText = &ui::Label(panel, "SeasonName", "", {900, 90}, {0, 565}, 54, ui::palette::kOrange, true);
+  manager.SeasonCountText = &ui::Label(panel, "SeasonCount", "", {700, 70}, {0, 495}, 40, ui::palette::kInk);
+  ui::PushButton(panel, "Close", "button_round_red", {120, 120}, {-445, 800}, engine::Color::White(), "",
                  [&manager] { manager.CloseLevelSelectPanel(); });
   ui::Picture(*panel.Find("Close"), "Icon", "icon_back", {70, 70}, {0, 4});
 
-  engine::Node& grid = ui::Picture(panel, "Board", "board_plate", {960, 1260}, {0, -220},
-                                   engine::Color::Bytes(255, 255, 255, 235)).node();
+  engine::Node& grid = ui::Picture(panel, "Board", "panel", {980, 1240}, {0, -160}).node();
+  manager.emptyText = &ui::Label(grid, "Empty", "مراحل این بخش به زودی می رسند", {860, 200}, {0, 0}, 56, ui::palette::kTitle, true);
   engine::Node& tiles = grid.AddChild("Tiles");
-  tiles.size = {920, 1200};
+  tiles.size = {920, 1180};
   auto& layout = tiles.AddComponent<engine::GridLayout>();
   layout.cellSize = kTileSize;
   layout.spacing = {24, 28};
@@ -74,7 +75,7 @@ LevelSelectManager& BuildLevelSelectPanel(engine::Node& parent) {
   manager.levelTilesContainer = &tiles;
 
   engine::Node& paging = panel.AddChild("Paging");
-  paging.localPosition = {0, -880, 0};
+  paging.localPosition = {0, -850, 0};
   // Right to left: the earlier seasons lie to the right.
   manager.prev5SeasonButton = &PagingButton(paging, "Prev5", "icon_next", 400, "۵", [&manager] { manager.ChangeSeason(-5); });
   manager.prevSeasonButton = &PagingButton(paging, "Prev", "icon_next", 220, "", [&manager] { manager.ChangeSeason(-1); });
