@@ -1,26 +1,26 @@
 #!/usr/bin/env bash
 # Plays an input script in the desktop app and writes the PNGs it asks for.
 #
-#   tools/screenshot.sh                      the showcase: screenshots/showcase*.png
+#   tools/screenshot.sh                      the showcase: build/screenshots/showcase*.png
 #   tools/screenshot.sh my.script --data-dir /tmp/tarvix-demo
 #
 # Options (before the script): --offscreen uses SDL's offscreen driver instead of Xvfb;
-# --out DIR sets the folder the script's relative paths start from (default screenshots/);
-# --build-dir DIR the Release build to use or make (default build/release).
+# --out DIR sets the folder the script's relative paths start from (default build/screenshots/);
+# --build-dir DIR the Release build to use or make (default build/screenshot).
 # Arguments after the script go to the app. Without them the app gets --showcase for the
 # showcase's own script, and a fresh throwaway data folder, so no real stores are touched.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="$repo/screenshots"
-build="$repo/build/release"
+out="$repo/build/screenshots"
+build="$repo/build/screenshot"
 offscreen=0
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --offscreen) offscreen=1; shift ;;
-    --out) out="$2"; shift 2 ;;
-    --build-dir) build="$2"; shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    --out) out="$(realpath -m "$2")"; shift 2 ;;
+    --build-dir) build="$(realpath -m "$2")"; shift 2 ;;
+    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
     *) break ;;
   esac
 done
@@ -34,7 +34,10 @@ if [[ ${#app_args[@]} -eq 0 && "$script" == "$repo/app/showcase/showcase.script"
 fi
 
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build" --target tarvix -j4 > /dev/null
+if ! cmake --build "$build" --target tarvix -j4 > "$build/screenshot-build.log" 2>&1; then
+  tail -n 40 "$build/screenshot-build.log" >&2
+  exit 1
+fi
 
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
