@@ -1,6 +1,7 @@
 #include "cookie/LetterContainer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "cookie/WheelLayout.h"
@@ -17,8 +18,11 @@ void LetterContainer::PlaceLetters(CookieLevel& level) {
 
   const int count = static_cast<int>(level.Letters.size());
   const float radius = wheelWidth / 3.1f;
+  // Many letters share the circle: each shrinks so that neighbours never overlap.
+  const float diameter =
+      count < 2 ? letterDiameter : std::min(letterDiameter, 2 * radius * std::sin(engine::kPi / count) * 0.94f);
   for (int b = 0; b < count; ++b) {
-    CookieLetter& letter = CookieLetter::Create(node(), level.Letters[b], letterDiameter);
+    CookieLetter& letter = CookieLetter::Create(node(), level.Letters[b], diameter);
     WheelPoint at = WheelLetterPosition(b, count, radius);
     engine::LocalMoveTo(letter.node(), {at.x, at.y, 0}, 0.3f);
     allCookies.push_back(&letter);
