@@ -578,8 +578,23 @@ def gem(size=128):
     return img
 
 
+def shield(size=200):
+    W, H = size, int(size * 1.15)
+    img = blank(W, H)
+    pts = [(W * 0.08, H * 0.12), (W * 0.5, H * 0.03), (W * 0.92, H * 0.12), (W * 0.88, H * 0.55),
+           (W * 0.5, H * 0.96), (W * 0.12, H * 0.55)]
+    m = mask_polygon(W, H, pts).filter(ImageFilter.GaussianBlur(size / 60))
+    m = m.point(lambda v: 0 if v < 90 else min(255, (v - 90) * 3))
+    img = over(img, shadow(m, (0, 5), 6, alpha=0.35))
+    img = over(img, fill(m, vgradient(W, H, rgba("#ffe27a"), rgba("#e39a12"))))
+    img = over(img, fill(inset(m, size // 14), vgradient(W, H, rgba("#9fb8ff"), rgba("#3a5fd0"))))
+    img = over(img, gloss(inset(m, size // 14), 0.35, 0.45))
+    return img
+
+
 def make_currency_pictures():
     group("Currency, leagues and outcomes")
+    emit(shield(), "league_badge", "league shield; the league number is drawn on it by the game")
     emit(gem(128), "zerandi", "league currency (\"tarvix\") icon")
     emit(gem(64), "zerandi_small", "small league currency icon")
     badge = disc(110, rgba("#ffffff"), rgba("#e8ecff"), pad=9)
@@ -832,7 +847,11 @@ def write_readme():
     lines = ["# Pictures", "",
              "Made by `tools/content/make_pictures.py` (run `tools/content/make_all.sh`); do not edit",
              "by hand. All are PNG with transparency unless they are backgrounds. Letters, numbers and",
-             "captions are never part of a picture: the game draws its text over them.", ""]
+             "captions are never part of a picture: the game draws its text over them.", "",
+             "Conventions: wheels are drawn unturned with segment 0 starting at the top and the",
+             "segments following clockwise; arrows point up; story portraits are",
+             "`story_<Character>_<Pos>` with the member names of the story file (every pose of every",
+             "character exists); the tutorial guide is Ostad (`story_ostad_*`) with `icon_hand`.", ""]
     current = None
     for grp, name, w, h, purpose in CATALOG:
         if grp != current:
