@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFixture{"cell-conflict", "cookie-levels-fa.json", "cell 4 holds both \"ک\" and \"خ\""},
         BrokenFixture{"bent-word", "cookie-levels-fa.json", "does not run along one row"},
         BrokenFixture{"falls-apart", "cookie-levels-fa.json", "marked connected but falls apart"},
+        BrokenFixture{"match-word-missing", "online-levels-fa.json", "crossword word \"خاک\" is not among the extra words"},
         BrokenFixture{"cells-per-letter", "donut1-levels-fa.json", "3 distinct cells for 4 letters"},
         BrokenFixture{"missing-position", "donut1-levels-fa.json", "names a position that does not exist"},
         BrokenFixture{"misspelled-path", "donut1-levels-fa.json", "the path of \"کتاب\" spells \"تکاب\""},

@@ -24,6 +24,7 @@ struct FileRule {
   std::function<int(int levelNumber)> levelType;       // the GameplayModes value of a grid level
   std::function<bool(int levelNumber)> needsHints = [](int) { return false; };
   size_t minimumCount = 1;
+  ExtraWords extras = ExtraWords::OffTheCrossword;
 };
 
 std::map<std::string, FileRule> Rules() {
@@ -35,6 +36,7 @@ std::map<std::string, FileRule> Rules() {
   rules["cookie-levels-fa"] = {Record::Cookie, fa, fixedPrefix("f04")};
   rules["cookie-levels-en"] = {Record::Cookie, en, fixedPrefix("e04")};
   rules["online-levels-fa"] = {Record::Cookie, fa, fixedPrefix("fon")};
+  rules["online-levels-fa"].extras = ExtraWords::EveryWord;
   // The Persian first-variant file continues with the second variant after level 369.
   rules["donut1-levels-fa"] = {Record::General, fa, [](int n) { return n <= 369 ? "f01" : "f03"; }, GridKind::Donut, firstOrSecond,
                                [](int n) { return n <= 369; }};
@@ -55,7 +57,7 @@ std::vector<std::string> CheckRecord(const engine::Json& json, const FileRule& r
     case Record::Cookie: {
       auto level = json.get<CookieLevel>();
       id = level.LevelId, number = level.LevelNumber;
-      return CheckCookieLevel(level, rule.language);
+      return CheckCookieLevel(level, rule.language, rule.extras);
     }
     case Record::General: {
       auto level = json.get<GeneralLevel>();

@@ -24,8 +24,13 @@ std::string Describe(const Fault& fault);  // "file: where: reason", the line ch
 // The two grid families differ in numbering and in which letters start given.
 enum class GridKind { Donut, Bonza };
 
+// Which words a word-connect level lists as extra words. A match level lists every word it
+// accepts there, crossword words included, because a match scores only those.
+enum class ExtraWords { OffTheCrossword, EveryWord };
+
 // Each returns the reasons one record is wrong; empty when it is sound.
-std::vector<std::string> CheckCookieLevel(const CookieLevel& level, Language language);
+std::vector<std::string> CheckCookieLevel(const CookieLevel& level, Language language,
+                                          ExtraWords extras = ExtraWords::OffTheCrossword);
 std::vector<std::string> CheckGeneralLevel(const GeneralLevel& level, GridKind kind, Language language, bool needsHints);
 std::vector<std::string> CheckJellyLevel(const JellyLevel& level);
 std::vector<std::string> CheckPattern(const Pattern& pattern);

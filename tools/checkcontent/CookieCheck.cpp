@@ -66,7 +66,7 @@ bool Connected(const std::vector<CrosswordWord>& words) {
 
 }  // namespace
 
-std::vector<std::string> CheckCookieLevel(const CookieLevel& level, Language language) {
+std::vector<std::string> CheckCookieLevel(const CookieLevel& level, Language language, ExtraWords extras) {
   std::vector<std::string> faults;
   for (const auto& letter : level.Letters)
     if (!IsOneLetter(letter)) faults.push_back("wheel entry " + Quote(letter) + " is not one letter");
@@ -105,13 +105,17 @@ std::vector<std::string> CheckCookieLevel(const CookieLevel& level, Language lan
   }
   if (level.IsConnected && !Connected(words)) faults.push_back("the crossword is marked connected but falls apart");
 
-  std::set<std::string> extras;
+  std::set<std::string> listed;
   for (const auto& text : level.DummyAnswers) {
     const std::string word = RemoveSpaces(text);
     if (!Traceable(SplitLetters(word), wheel)) faults.push_back("extra word " + Quote(word) + " cannot be traced from the wheel letters");
-    if (crossword.contains(word)) faults.push_back("extra word " + Quote(word) + " is also a crossword word");
-    if (!extras.insert(word).second) faults.push_back("extra word " + Quote(word) + " is listed twice");
+    if (extras == ExtraWords::OffTheCrossword && crossword.contains(word))
+      faults.push_back("extra word " + Quote(word) + " is also a crossword word");
+    if (!listed.insert(word).second) faults.push_back("extra word " + Quote(word) + " is listed twice");
   }
+  if (extras == ExtraWords::EveryWord)
+    for (const auto& word : crossword)
+      if (!listed.contains(word)) faults.push_back("crossword word " + Quote(word) + " is not among the extra words, so a match would not score it");
   return faults;
 }
 

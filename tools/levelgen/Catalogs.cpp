@@ -59,7 +59,8 @@ Random StreamFor(uint64_t seed, const std::string& name) {
 }
 
 std::vector<CookieLevel> MakeCookieCatalog(const Lexicon& lexicon, const std::string& prefix, int count, bool tutorial,
-                                           int shapeOffset, Random random, ProgressBar& progress, const std::string& label) {
+                                           int shapeOffset, ExtraWords extras, Random random, ProgressBar& progress,
+                                           const std::string& label) {
   // The tutorial talks about these levels (one-based 1, 10 and 45).
   std::map<int, CookieRequirement> named;
   if (tutorial) {
@@ -67,7 +68,7 @@ std::vector<CookieLevel> MakeCookieCatalog(const Lexicon& lexicon, const std::st
     named[9] = {"دهر", {}, {"دهر"}, std::nullopt, false};
     named[44] = {"کاتر", {"کاتر"}, {}, true, false};
   }
-  CookieLevelMaker maker(lexicon, prefix);
+  CookieLevelMaker maker(lexicon, prefix, extras);
   std::vector<CookieLevel> levels;
   for (int n = 0; n < count; ++n) {
     auto requirement = named.find(n);
@@ -121,15 +122,16 @@ GenerateSummary GenerateCatalogs(const GenerateOptions& options) {
     summary.levels[name] = static_cast<int>(records.size());
   };
 
-  const auto cookieFa = MakeCookieCatalog(persian, "f04", sizes.cookieFa, true, 0, StreamFor(options.seed, "cookie-fa"), progress,
+  const auto cookieFa = MakeCookieCatalog(persian, "f04", sizes.cookieFa, true, 0, ExtraWords::OffTheCrossword, StreamFor(options.seed, "cookie-fa"), progress,
                                           "cookie-levels-fa");
   for (const auto& level : cookieFa) summary.cookieFaConnected += level.IsConnected;
   record("cookie-levels-fa", cookieFa);
   if (!options.chartPath.empty()) WriteChart(options.chartPath, cookieFa);
-  record("cookie-levels-en", MakeCookieCatalog(english, "e04", sizes.cookieEn, false, 0, StreamFor(options.seed, "cookie-en"),
+  record("cookie-levels-en", MakeCookieCatalog(english, "e04", sizes.cookieEn, false, 0, ExtraWords::OffTheCrossword, StreamFor(options.seed, "cookie-en"),
                                                progress, "cookie-levels-en"));
-  // Online matches are races, so their levels come from the middle of the curve.
-  record("online-levels-fa", MakeCookieCatalog(persian, "fon", sizes.online, false, 40, StreamFor(options.seed, "online"),
+  // Online matches are races, so their levels come from the middle of the curve; a match
+  // scores only the extra words, so those list every word of the wheel.
+  record("online-levels-fa", MakeCookieCatalog(persian, "fon", sizes.online, false, 40, ExtraWords::EveryWord, StreamFor(options.seed, "online"),
                                                progress, "online-levels-fa"));
 
   {

@@ -43,8 +43,8 @@ CookieShape CookieShapeFor(int n) {
   return shape;
 }
 
-CookieLevelMaker::CookieLevelMaker(const Lexicon& lexicon, std::string idPrefix)
-    : lexicon_(lexicon), idPrefix_(std::move(idPrefix)), letterFrequency_(lexicon.alphabet.Size(), 0) {
+CookieLevelMaker::CookieLevelMaker(const Lexicon& lexicon, std::string idPrefix, ExtraWords extras)
+    : lexicon_(lexicon), idPrefix_(std::move(idPrefix)), extras_(extras), letterFrequency_(lexicon.alphabet.Size(), 0) {
   for (const Word& word : lexicon_.full)
     for (uint8_t id : word.ids) ++letterFrequency_[id];
 }
@@ -160,10 +160,14 @@ std::optional<CookieLevel> CookieLevelMaker::TryWheel(int levelNumber, const Coo
         (key ? level.KeyAnswersCellNumbers : level.AnswersCellNumbers)
             .push_back(CellList((*placements)[i], all[i]->Length(), columns, lexicon_.language));
       }
+      const bool everyWord = extras_ == ExtraWords::EveryWord;
       for (const Word& word : lexicon_.full)
-        if (counts.CanForm(word) && !taken.contains(word.text)) level.DummyAnswers.push_back(word.text);
+        if (counts.CanForm(word) && (everyWord || !taken.contains(word.text))) level.DummyAnswers.push_back(word.text);
+      for (const Word* word : everyWord ? all : std::vector<const Word*>{})  // a crossword word the dictionary lacks
+        if (std::find(level.DummyAnswers.begin(), level.DummyAnswers.end(), word->text) == level.DummyAnswers.end())
+          level.DummyAnswers.push_back(word->text);
       level.IsConnected = connected;
-      if (CheckCookieLevel(level, lexicon_.language).empty()) return level;
+      if (CheckCookieLevel(level, lexicon_.language, extras_).empty()) return level;
       return std::nullopt;
     }
     if (answers.size() <= std::max<size_t>(required, 1)) break;

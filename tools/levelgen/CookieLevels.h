@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Level_Scripts/CookieLevel.h"
+#include "tools/checkcontent/ContentCheck.h"
 #include "tools/levelgen/Lexicon.h"
 #include "tools/levelgen/Random.h"
 
@@ -33,7 +34,7 @@ struct CookieRequirement {
 
 class CookieLevelMaker {
  public:
-  CookieLevelMaker(const Lexicon& lexicon, std::string idPrefix);
+  CookieLevelMaker(const Lexicon& lexicon, std::string idPrefix, ExtraWords extras = ExtraWords::OffTheCrossword);
 
   // A level that has passed the content check; throws when none could be made.
   CookieLevel Make(int levelNumber, const CookieShape& shape, Random& random, const CookieRequirement* requirement = nullptr);
@@ -46,6 +47,7 @@ class CookieLevelMaker {
 
   const Lexicon& lexicon_;
   std::string idPrefix_;
+  ExtraWords extras_;
   std::vector<int> letterFrequency_;     // letters per dictionary word, for judging how hard a word is
   std::map<std::string, int> baseUses_;  // spreads the wheels over the whole list
 };
