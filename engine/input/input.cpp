@@ -107,50 +107,48 @@ void Input::ProcessEvents(SceneManager& scenes) {
 void Input::HandlePointer(SceneManager& scenes, const Event& event) {
   Vec2 previous = pointerPosition_;
   pointerPosition_ = event.position;
-  switch (event.kind) {
-    case Kind::Down: {
-      if (pointerHeld_) HandlePointer(scenes, {Kind::Up, previous});  // a lost release
-      pointerHeld_ = true;
-      pointerPressedThisFrame_ = true;
-      pressPosition_ = event.position;
-      clickCancelled_ = false;
-      Node* picked = Pick(scenes, event.position);
-      auto* field = picked ? Live(picked->GetComponentInParent<InputField>()) : nullptr;
-      SetFocusedField(field && field->interactable ? field : nullptr);
-      pressedButton_ = picked ? Live(picked->GetComponentInParent<Button>()) : nullptr;
-      scrolling_ = picked ? Live(picked->GetComponentInParent<ScrollView>()) : nullptr;
-      if (ScrollView* view = scrolling_.get()) view->BeginDrag(event.position);
-      dragStartTarget_ = PickTouchArea(scenes, event.position);
-      SendDrag(scenes, Kind::Down, event.position, {});
-      break;
+  if (event.kind == Kind::Down) {
+    if (pointerHeld_) Release(scenes, previous, {});  // the release of the last press was lost
+    Press(scenes, event.position);
+  } else if (pointerHeld_ && event.kind == Kind::Move) {
+    if (ScrollView* view = scrolling_.get()) {
+      view->Drag(event.position);
+      if (Length(event.position - pressPosition_) > view->clickThreshold) clickCancelled_ = true;
     }
-    case Kind::Move: {
-      if (!pointerHeld_) return;
-      if (ScrollView* view = scrolling_.get()) {
-        view->Drag(event.position);
-        if (Length(event.position - pressPosition_) > view->clickThreshold) clickCancelled_ = true;
-      }
-      SendDrag(scenes, Kind::Move, event.position, event.position - previous);
-      break;
-    }
-    case Kind::Up: {
-      if (!pointerHeld_) return;
-      pointerHeld_ = false;
-      SendDrag(scenes, Kind::Up, event.position, event.position - previous);
-      if (ScrollView* view = scrolling_.get()) view->EndDrag();
-      Button* pressed = pressedButton_.get();
-      Node* picked = Pick(scenes, event.position);
-      Button* released = picked ? picked->GetComponentInParent<Button>() : nullptr;
-      if (pressed && pressed == released && !clickCancelled_ && GroupsAllowInteraction(pressed->node())) {
-        Guarded("Click", pressed->node().name, [pressed] { pressed->Click(); });
-      }
-      pressedButton_ = nullptr;
-      scrolling_ = nullptr;
-      dragStartTarget_ = nullptr;
-      break;
-    }
-    default: break;
+    SendDrag(scenes, Kind::Move, event.position, event.position - previous);
+  } else if (pointerHeld_ && event.kind == Kind::Up) {
+    Release(scenes, event.position, event.position - previous);
   }
+}
+
+void Input::Press(SceneManager& scenes, Vec2 screen) {
+  pointerHeld_ = true;
+  pointerPressedThisFrame_ = true;
+  pressPosition_ = screen;
+  clickCancelled_ = false;
+  Node* picked = Pick(scenes, screen);
+  auto* field = picked ? Live(picked->GetComponentInParent<InputField>()) : nullptr;
+  SetFocusedField(field && field->interactable ? field : nullptr);
+  pressedButton_ = picked ? Live(picked->GetComponentInParent<Button>()) : nullptr;
+  scrolling_ = picked ? Live(picked->GetComponentInParent<ScrollView>()) : nullptr;
+  if (ScrollView* view = scrolling_.get()) view->BeginDrag(screen);
+  dragStartTarget_ = PickTouchArea(scenes, screen);
+  SendDrag(scenes, Kind::Down, screen, {});
+}
+
+void Input::Release(SceneManager& scenes, Vec2 screen, Vec2 delta) {
+  pointerHeld_ = false;
+  SendDrag(scenes, Kind::Up, screen, delta);
+  if (ScrollView* view = scrolling_.get()) view->EndDrag();
+  Button* pressed = pressedButton_.get();
+  Node* picked = Pick(scenes, screen);
+  Button* released = picked ? picked->GetComponentInParent<Button>() : nullptr;
+  if (pressed && pressed == released && !clickCancelled_ && GroupsAllowInteraction(pressed->node())) {
+    Guarded("Click", pressed->node().name, [pressed] { pressed->Click(); });
+  }
+  pressedButton_ = nullptr;
+  scrolling_ = nullptr;
+  dragStartTarget_ = nullptr;
 }
 
 void Input::SendDrag(SceneManager& scenes, Kind kind, Vec2 screen, Vec2 delta) {

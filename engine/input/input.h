@@ -60,6 +60,8 @@ class Input {
     std::string text;
   };
   void HandlePointer(SceneManager& scenes, const Event& event);
+  void Press(SceneManager& scenes, Vec2 screen);
+  void Release(SceneManager& scenes, Vec2 screen, Vec2 delta);
   void HandleKey(const Event& event);
   void SendDrag(SceneManager& scenes, Kind kind, Vec2 screen, Vec2 delta);
 

@@ -177,21 +177,17 @@ void TweenManager::Begin(TweenData& d) {
   if (d.kind == TweenKind::Sequence || d.kind == TweenKind::Callback) return;
   if (d.kind != TweenKind::Value) d.start = Read(d);
   d.end = d.start;
-  switch (d.kind) {
-    case TweenKind::PunchScale:
-    case TweenKind::PunchPosition:
-    case TweenKind::Callback:
-    case TweenKind::Sequence: break;
-    case TweenKind::ShakePosition:
-    case TweenKind::ShakeRotation: d.shakePath = MakeShakePath(d, random_); break;
-    default:
-      for (std::size_t i = 0; i < d.end.size(); ++i) {
-        bool moves = i >= 3 || (d.axisMask & (1u << i));
-        if (moves) d.end[i] = d.relative ? d.start[i] + d.given[i] : d.given[i];
-      }
-      if (IsRotation(d.kind) && !d.relative && d.rotateMode == RotateMode::Shortest) {
-        d.end[0] = d.start[0] + static_cast<float>(std::remainder(d.given[0] - d.start[0], 360.0));
-      }
+  bool punch = d.kind == TweenKind::PunchScale || d.kind == TweenKind::PunchPosition;
+  bool shake = d.kind == TweenKind::ShakePosition || d.kind == TweenKind::ShakeRotation;
+  if (shake) d.shakePath = MakeShakePath(d, random_);
+  if (!punch && !shake) {
+    for (std::size_t i = 0; i < d.end.size(); ++i) {
+      bool moves = i >= 3 || (d.axisMask & (1u << i));
+      if (moves) d.end[i] = d.relative ? d.start[i] + d.given[i] : d.given[i];
+    }
+    if (IsRotation(d.kind) && !d.relative && d.rotateMode == RotateMode::Shortest) {
+      d.end[0] = d.start[0] + static_cast<float>(std::remainder(d.given[0] - d.start[0], 360.0));
+    }
   }
   if (d.from) {
     std::swap(d.start, d.end);
