@@ -252,7 +252,8 @@ void CookieGameplayScripts::ClearSavedDiscovered() {
 }
 
 void CookieGameplayScripts::CheckForLevelFinish() {
-  if (finishing_ || !TileManager::instance->board().IsWon(IsFrontierLevel())) return;
+  const CrosswordBoard& board = TileManager::instance->board();
+  if (finishing_ || board.allTiles().empty() || !board.IsWon(IsFrontierLevel())) return;
   finishing_ = true;
   if (CookieHelpScript::instance) CookieHelpScript::instance->hintButton->interactable = false;
   StartCoroutine(FinishLevelRoutine());

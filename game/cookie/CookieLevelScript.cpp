@@ -11,6 +11,8 @@
 #include "cookie/SharedCookieScripts.h"
 #include "cookie/TileManager.h"
 #include "cookie/WordText.h"
+#include "engine/text/persian.h"
+#include "engine/ui/toast.h"
 #include "engine/util/analytics.h"
 #include "engine/util/debug_log.h"
 #include "story/TutorialScript.h"
@@ -65,7 +67,13 @@ void CookieLevelScript::LoadLevel(int levelNumber, const std::vector<CookieLevel
   const auto& status = StatusMap(manager);
   auto levelStatus = status.find(currentLevel.LevelNumber);
   bool finishedBefore = levelStatus != status.end();
-  TileManager::instance->PlaceTiles(currentLevel, finishedBefore);
+  try {
+    TileManager::instance->PlaceTiles(currentLevel, finishedBefore);
+  } catch (const std::invalid_argument& error) {
+    engine::DebugLog("word-connect level " + currentLevel.LevelId + " is malformed: " + error.what());
+    engine::ShowToast(engine::PersianDisplay("این مرحله قابل بازی نیست"), engine::ToastLength::Long);
+    return;
+  }
 
   controller.RequestRewardedVideo();
   TutorialScript::CheckForCookieTutorialLoadLevel(levelNumber + 1);

@@ -35,6 +35,18 @@ TilePoint CalculateTilePosition(int cellNumber, bool midAlign, bool isConnected,
 void CrosswordBoard::PlaceTiles(const CookieLevel& level, bool includeKeyAnswersInSortedTiles, float width,
                                 float height) {
   cells_.clear();
+  sorted_.clear();
+  try {
+    Build(level, includeKeyAnswersInSortedTiles, width, height);
+  } catch (...) {
+    // A malformed level leaves an empty board, never half of one.
+    cells_.clear();
+    sorted_.clear();
+    throw;
+  }
+}
+
+void CrosswordBoard::Build(const CookieLevel& level, bool includeKeyAnswersInSortedTiles, float width, float height) {
   auto addWords = [&](const std::vector<std::string>& words, const std::vector<std::string>& cellLists,
                       bool isKey) {
     for (size_t i = 0; i < words.size() && i < cellLists.size(); ++i) {

@@ -32,7 +32,8 @@ TilePoint CalculateTilePosition(int cellNumber, bool midAlign, bool isConnected,
 
 class CrosswordBoard {
  public:
-  // Rebuilds the cells of `level` (its words already stripped of spaces) in a tile area.
+  // Rebuilds the cells of `level` (its words already stripped of spaces) in a tile area. A cell
+  // list that is not numbers throws std::invalid_argument and leaves the board empty.
   void PlaceTiles(const CookieLevel& level, bool includeKeyAnswersInSortedTiles, float width, float height);
 
   const std::vector<CrosswordCell>& allTiles() const { return cells_; }
@@ -50,6 +51,7 @@ class CrosswordBoard {
   bool IsWon(bool isFrontierLevel) const;
 
  private:
+  void Build(const CookieLevel& level, bool includeKeyAnswersInSortedTiles, float width, float height);
   void AddAnswerTiles(const std::string& answer, const std::vector<int>& cells, bool isKeyLetter,
                       bool midAlign, bool isConnected, float width, float height);
   void SortCookieTiles(const CookieLevel& level, bool includeKeyAnswers);

@@ -50,6 +50,16 @@ TEST_F(CookieScreenTest, EnglishPlayerPlaysTheEnglishCatalogIntoTheEnglishList) 
   EXPECT_TRUE(game.player.CookieModeFaCompletedLevels.empty());
 }
 
+TEST_F(CookieScreenTest, MalformedLevelOpensAnEmptyBoardWithAToastAndIsNeverWon) {
+  WriteContent("Levels/cookie-levels-fa.json", R"([{"LevelId": "f04-x", "LevelNumber": 0, "Letters": ["a", "b"],
+    "Answers": ["ab"], "AnswersCellNumbers": ["4,five"]}])");
+  Open();
+  runtime.Advance(2);
+  EXPECT_TRUE(TileManager::instance->allTiles.empty());
+  EXPECT_NE(runtime.toasts().current(), nullptr);
+  EXPECT_FALSE(ResultShown());
+}
+
 TEST_F(CookieScreenTest, ADragStartedOutsideTheLettersTracesNothing) {
   CookieGameplayScripts& screen = Open();
   std::vector<engine::Node*> letters = LettersOf("کاخ");

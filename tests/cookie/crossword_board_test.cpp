@@ -129,6 +129,7 @@ TEST(CrosswordBoard, MalformedCellListFailsTheLoad) {
   level.AnswersCellNumbers = {"1,x"};
   CrosswordBoard board;
   EXPECT_THROW(board.PlaceTiles(level, false, kWidth, kHeight), std::invalid_argument);
+  EXPECT_TRUE(board.allTiles().empty());
 }
 
 }  // namespace
