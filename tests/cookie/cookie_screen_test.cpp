@@ -134,6 +134,19 @@ TEST_F(CookieScreenTest, NextButtonOpensLevelSelectAndThePickedLevelLoadsOnTheSa
   EXPECT_TRUE(screen.playerCorrectAnswers.empty());
 }
 
+TEST_F(CookieScreenTest, NextLevelIsTheFirstWithNothingCompletedElseTheOneAfterTheCurrent) {
+  CookieGameplayScripts& screen = Open(3);
+  CookieLevelScript& levels = screen.levelScript;
+  EXPECT_TRUE(levels.LoadNextLevel(screen.allCookieLevels, {}));
+  EXPECT_EQ(levels.currentLevel.LevelId, "f04-a");
+  EXPECT_TRUE(levels.LoadNextLevel(screen.allCookieLevels, {"f04-a", "f04-b", "f04-c"}));
+  EXPECT_EQ(levels.currentLevel.LevelId, "f04-b");  // a replay goes on from where it is
+  levels.LoadNextLevel(screen.allCookieLevels, {"f04-a"});
+  EXPECT_FALSE(levels.LoadNextLevel(screen.allCookieLevels, {"f04-a"}));  // past the last level
+  EXPECT_EQ(levels.currentLevel.LevelId, "f04-c");
+  EXPECT_NE(runtime.toasts().current(), nullptr);
+}
+
 TEST_F(CookieScreenTest, ReplayShowsNormalWordsSolvedAndRequiresTheMissingKeyAnswer) {
   Game().player.CookieModeFaCompletedLevels = {"f04-a"};
   Game().SaveCookieLevelStatus(0, false, "Fa");
