@@ -52,6 +52,7 @@ class DesktopApp {
         runtime_(MakeRuntimeOptions(options)) {
     runtime_.platform() = engine::MakeDesktopPlatform(runtime_.toasts(), engine::DataFolder().string(),
                                                       [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    awake_ = SDL_IsScreenSaverEnabled() == SDL_FALSE;  // SDL starts with it off
     runtime_.platform().screenCapture =
         std::make_unique<engine::sdl::RendererScreenCapture>(renderer_, [this] { Draw(); });
   }
@@ -64,7 +65,7 @@ class DesktopApp {
     while (open) {
       const Uint64 started = SDL_GetPerformanceCounter();
       open = engine::sdl::PumpEvents(window_, runtime_.input());
-      SDL_DisableScreenSaver();  // the game keeps the screen awake
+      KeepAwake(runtime_.platform().neverSleep);
       if (script_) {
         runtime_.AdvanceFrames(1);
       } else {
@@ -125,6 +126,13 @@ class DesktopApp {
     return !script_->Finished();
   }
 
+  // The game asks for the screen to stay on while it runs.
+  void KeepAwake(bool neverSleep) {
+    if (neverSleep == awake_) return;
+    awake_ = neverSleep;
+    awake_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+
   void WaitForFrameEnd(Uint64 started) const {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - started) /
                            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -138,6 +146,7 @@ class DesktopApp {
   engine::Runtime runtime_;
   std::vector<engine::Key> releaseNext_;
   std::vector<engine::DrawCommand> commands_;
+  bool awake_ = false;
 };
 
 }  // namespace

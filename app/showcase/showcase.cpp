@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toast.h"
 
 namespace tarvix::app {
 namespace {
@@ -44,7 +45,8 @@ engine::Image& AddBox(Node& parent, const std::string& name, Vec3 position, engi
   return image;
 }
 
-// The button's routine: two seconds of waiting, then the box bounces up in size and moves.
+// The button's routine: two seconds of waiting, then the box bounces up in size and moves;
+// a toast says when it is over.
 class RoutineDemo : public engine::Component {
  public:
   Node* box = nullptr;
@@ -61,7 +63,9 @@ class RoutineDemo : public engine::Component {
     box->localPosition = kBoxHome;
     co_await engine::WaitForSeconds(2);
     engine::ScaleTo(*box, 1.5f, 0.8f).SetEase(engine::Ease::OutBounce);
-    engine::LocalMoveTo(*box, kBoxAway, 0.8f).SetEase(engine::Ease::InOutSine);
+    engine::LocalMoveTo(*box, kBoxAway, 0.8f)
+        .SetEase(engine::Ease::InOutSine)
+        .OnComplete([] { engine::ShowToast(engine::PersianDisplay("تمام شد!")); });
   }
 };
 

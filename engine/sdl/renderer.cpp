@@ -17,10 +17,9 @@ Affine LetterboxMatrix(const Letterbox& box) {
 }
 
 
-// Toasts sit near the bottom of the screen, in a dark band, as on the phone.
-constexpr Vec2 kToastCentre{kDesignSize.x / 2, kDesignSize.y - 260};
-constexpr Vec2 kToastSize{900, 150};
+// A toast is a dark band with light text, as on the phone.
 constexpr float kToastFontSize = 40;
+constexpr float kToastPadding = 30;
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
       case DrawCommand::Kind::Picture: DrawPicture(command, toWindow); break;
       case DrawCommand::Kind::Text: DrawLabel(command, toWindow); break;
       case DrawCommand::Kind::Polyline: DrawLine(command); break;
-      case DrawCommand::Kind::Toast: DrawToast(command, screenToWindow); break;
+      case DrawCommand::Kind::Toast: DrawToast(command, toWindow); break;
     }
   }
   SDL_RenderSetClipRect(&renderer, nullptr);
@@ -160,12 +159,12 @@ void Renderer::DrawTranslucentLine(Uint8 alpha, const std::optional<Rect>& clip)
   SDL_RenderCopy(&sdl(), scratch_.get(), &source, &area);
 }
 
-void Renderer::DrawToast(const DrawCommand& command, const Affine& screenToWindow) {
-  const Affine toWindow = screenToWindow * Affine::Translation(kToastCentre) * Affine::Scale({1, -1});
-  DrawQuad(sdl(), nullptr, toWindow, Rect{-kToastSize.x / 2, -kToastSize.y / 2, kToastSize.x, kToastSize.y},
-           Rect{}, Color{0.1f, 0.1f, 0.1f, 0.85f});
+void Renderer::DrawToast(const DrawCommand& command, const Affine& toWindow) {
+  const Vec2 size = command.size;
+  DrawQuad(sdl(), nullptr, toWindow, Rect{-size.x / 2, -size.y / 2, size.x, size.y}, Rect{},
+           Color{0.1f, 0.1f, 0.1f, 0.85f});
   LabelStyle style;
-  style.box = LayoutBox{kToastSize.x - 60, kToastSize.y, HorizontalAlign::Center, VerticalAlign::Middle,
+  style.box = LayoutBox{size.x - 2 * kToastPadding, size.y, HorizontalAlign::Center, VerticalAlign::Middle,
                         false, true, 1};
   text_.Draw({TextRun{std::string(command.toastText), kToastFontSize}}, style, toWindow);
 }
