@@ -1,6 +1,7 @@
 #include "engine/util/random.h"
 
 #include <chrono>
+#include <random>
 
 namespace engine {
 namespace {
@@ -31,11 +32,5 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::Value() { return Range(0.0f, 1.0f); }
-
-bool Random::Chance(double probability) {
-  return std::uniform_real_distribution<double>(0.0, 1.0)(SharedGenerator()) < probability;
-}
-
-std::mt19937_64& Random::Generator() { return SharedGenerator(); }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 
 namespace engine {
 
@@ -14,8 +13,6 @@ class Random {
   static int Range(int minInclusive, int maxExclusive);  // uniform integer; returns min when the range is empty
   static float Range(float minInclusive, float maxInclusive);  // uniform float
   static float Value();                               // uniform float in [0, 1]
-  static bool Chance(double probability);             // true with the given probability
-  static std::mt19937_64& Generator();                // for the standard distributions and shuffles
 };
 
 }  // namespace engine

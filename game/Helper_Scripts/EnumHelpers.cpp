@@ -27,9 +27,4 @@ std::string_view ToString(HintTypes hint) {
   return NameAt(names, static_cast<int>(hint));
 }
 
-std::optional<GameplayModes> GameplayModeFromInt(int value) {
-  if (value < 0 || value > static_cast<int>(GameplayModes::JellyMode)) return std::nullopt;
-  return static_cast<GameplayModes>(value);
-}
-
 }  // namespace tarvix

@@ -1,7 +1,6 @@
 // The enumerations shared by the whole game, with the values stored files and the server use.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace tarvix {
@@ -43,9 +42,6 @@ std::string_view ToString(GameplayModes mode);
 std::string_view ToString(Lang lang);
 std::string_view ToString(HintTypes hint);
 // ToString(PreferencePrefixes) is constexpr, below.
-
-// The mode of a stored integer, when it names one.
-std::optional<GameplayModes> GameplayModeFromInt(int value);
 
 constexpr std::string_view ToString(PreferencePrefixes prefix) {
   constexpr std::string_view names[] = {
