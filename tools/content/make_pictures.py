@@ -332,11 +332,14 @@ def round_button(top, bottom, lip, size=150):
     return img
 
 
-def speech_bubble(w=920, h=340):
+def speech_bubble(tail_x, w=920, h=340):
+    """A speech bubble whose tail rises from its top edge at tail_x (0..1 of the width)."""
     W, H = w + 24, h + 90
+    top = 78
     img = blank(W, H)
-    body = mask_rounded(W, H, 60, (12, 12, 12 + w, 12 + h))
-    tail = mask_polygon(W, H, [(150, h - 20), (260, h - 10), (140, h + 78)])
+    body = mask_rounded(W, H, 60, (12, top, 12 + w, top + h))
+    x = 12 + w * tail_x
+    tail = mask_polygon(W, H, [(x - 60, top + 20), (x + 50, top + 20), (x + (20 if tail_x < 0.5 else -20), 6)])
     m = mask_union(body, tail)
     img = over(img, shadow(m, (0, 8), 10, alpha=0.3))
     img = over(img, fill(m, rgba("#5a3b8c")))
@@ -665,7 +668,9 @@ def make_panel_pictures():
                sheen=0.0, pad=20), "panel_small", "message popup panel (`SorryPopup` and the like)")
     emit(plate(720, 140, 70, rgba("#ff9ad5"), rgba("#d94591"), lip=10, lip_colour=rgba("#9c2566"),
                pad=14), "panel_header", "ribbon on top of a panel for its title")
-    emit(speech_bubble(), "bubble", "speech bubble with its tail at the lower left (story and tutorial)")
+    emit(speech_bubble(0.5), "bubble", "speech bubble, tail up at the middle (story and tutorial; speaker above)")
+    emit(speech_bubble(0.2), "bubble_l", "speech bubble, tail up at the left (speaker in the left slot)")
+    emit(speech_bubble(0.8), "bubble_r", "speech bubble, tail up at the right (speaker in the right slot)")
     emit(plate(1000, 300, 50, rgba("#3a2a5c", 200), rgba("#24183d", 200), sheen=0.0, pad=14),
          "caption_plate", "dark translucent plate for title cards and captions")
     emit(plate(620, 44, 22, rgba("#5a4a78"), rgba("#3e3058"), sheen=0.0, pad=6), "progress_bg", "progress or score bar, empty")
