@@ -110,7 +110,12 @@ bool CookieGameplayScripts::IsFrontierLevel() const {
 void CookieGameplayScripts::UpdateCurrentWord(const std::vector<std::string>& charList) {
   word.clear();
   for (const std::string& letter : charList) word += letter;
+  ShowWord();
+}
+
+void CookieGameplayScripts::ShowWord() {
   if (currentWordText) currentWordText->text = engine::PersianDisplay(word);
+  if (wordPlate) wordPlate->SetActive(!word.empty());
 }
 
 bool CookieGameplayScripts::CheckForDummyAnswer(bool isLastLevel) {
@@ -134,7 +139,7 @@ bool CookieGameplayScripts::CheckForCorrectAnswer() {
   ApplyJudgement(judged, picked);
 
   word.clear();
-  if (currentWordText) currentWordText->text.clear();
+  ShowWord();
   CheckForLevelFinish();
   return judged.verdict == WordVerdict::NewWord || judged.verdict == WordVerdict::ExtraWordCounted;
 }

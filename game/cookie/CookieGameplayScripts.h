@@ -34,6 +34,7 @@ class CookieGameplayScripts : public engine::Component,
   static inline std::string savedDiscovered;   // the frontier level's revealed cells "3,7,12"
 
   engine::Text* currentWordText = nullptr;
+  engine::Node* wordPlate = nullptr;  // shown only while a word is traced
   engine::Text* txtCoinCount = nullptr;
   engine::Text* levelCaption = nullptr;
   LevelFinishPopup* levelfinishPanel = nullptr;
@@ -78,6 +79,7 @@ class CookieGameplayScripts : public engine::Component,
   engine::Routine FinishLevelRoutine();
   engine::Routine ReleaseQuitTrigger();
   void PlayMusic();
+  void ShowWord();
 
   bool finishing_ = false;
 };

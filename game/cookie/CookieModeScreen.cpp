@@ -72,9 +72,11 @@ void BuildBoard(engine::Node& canvas) {
 }
 
 void BuildWordPlate(engine::Node& canvas, CookieGameplayScripts& controller) {
-  AddPicture(canvas, "WordPlate", "word_plate", palette::kDim, {760, 130}, {kWord.x, kWord.y, 0});
-  controller.currentWordText = &ui::Label(canvas, "Word", "", {740, 120}, kWord, 80, palette::kTitle, true);
+  engine::Node& plate = AddPicture(canvas, "WordPlate", "word_plate", palette::kDim, {760, 130}, {kWord.x, kWord.y, 0}).node();
+  controller.currentWordText = &ui::Label(plate, "Word", "", {740, 120}, {0, 0}, 80, palette::kTitle, true);
   controller.currentWordText->wrap = false;
+  controller.wordPlate = &plate;
+  plate.SetActive(false);
 }
 
 void BuildWheel(engine::Node& canvas) {

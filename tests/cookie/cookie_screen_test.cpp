@@ -3,6 +3,7 @@
 #include "cookie/LineRendererCookie.h"
 #include "cookie/CookieProgress.h"
 #include "cookie_screen_fixture.h"
+#include "engine/text/persian.h"
 #include "engine/ui/toast.h"
 #include "hints/CookieHelpScript.h"
 
@@ -17,7 +18,8 @@ TEST_F(CookieScreenTest, TracedLettersShowTheWordAndALineAndAFoundWordTurnsItsTi
   runtime.input().PointerMove(ScreenPoint(*letters[1]));
   runtime.AdvanceFrames(1);
   EXPECT_EQ(screen.word, "کا");
-  EXPECT_FALSE(screen.currentWordText->text.empty());
+  EXPECT_EQ(screen.currentWordText->text, engine::PersianDisplay("کا"));
+  EXPECT_TRUE(screen.wordPlate->activeSelf());
   EXPECT_EQ(LineRendererCookie::instance->lineRenderer->points.size(), 3u);  // two letters and the finger
   runtime.input().PointerMove(ScreenPoint(*letters[2]));
   runtime.AdvanceFrames(1);
@@ -29,6 +31,7 @@ TEST_F(CookieScreenTest, TracedLettersShowTheWordAndALineAndAFoundWordTurnsItsTi
   EXPECT_EQ(screen.playerCorrectAnswers, (std::vector<std::string>{"کاخ"}));
   EXPECT_EQ(cookie_progress::LoadWordList(keys::usedKeyAnswers), (std::vector<std::string>{"کاخ"}));
   EXPECT_TRUE(screen.word.empty());
+  EXPECT_FALSE(screen.wordPlate->activeSelf());
   EXPECT_TRUE(LineRendererCookie::instance->lineRenderer->points.empty());
   EXPECT_EQ(LetterContainer::instance->allCookies[0]->look(), LetterLook::Correct);
 }
