@@ -47,8 +47,9 @@ def chord(ms, dur, **kw):
 
 
 def knock(freq, seed, dur=0.09):
-    body = note(freq, dur, "sine", 0.001, 6.0, [(1, 1.0), (2.3, 0.4), (3.9, 0.15)])
-    return mix_into(body, noise(0.03, seed, 0.0005, 4.0, lowpass=3000), 0, 0.5)
+    # A 3 ms rise keeps even a knock free of a click.
+    body = note(freq, dur, "sine", 0.003, 6.0, [(1, 1.0), (2.3, 0.4), (3.9, 0.15)])
+    return mix_into(body, noise(0.03, seed, 0.003, 4.0, lowpass=3000), 0, 0.5)
 
 
 def game_cues():
@@ -179,11 +180,11 @@ def story_cues():
     ring = []
     for burst in (0.0, 0.5):
         for k in range(8):
-            mix_into(ring, note(midi(88 if k % 2 else 91), 0.03, "sine", 0.002, 1.0), burst + k * 0.03, 0.7)
+            mix_into(ring, note(midi(88 if k % 2 else 91), 0.03, "sine", 0.004, 1.0), burst + k * 0.03, 0.7)
     emit(ring, "story_phone", "a phone ringing")
     plate = []
     for i, (f, t) in enumerate([(2300, 0.0), (3100, 0.06), (1700, 0.15), (2600, 0.3)]):
-        mix_into(plate, note(f, 0.35, "sine", 0.001, 4.0, [(1, 1.0), (1.59, 0.6), (2.14, 0.4)]), t, 0.8 ** i)
+        mix_into(plate, note(f, 0.35, "sine", 0.003, 4.0, [(1, 1.0), (1.59, 0.6), (2.14, 0.4)]), t, 0.8 ** i)
     emit(plate, "story_plate", "plates clattering")
     emit(knock(600, 50, 0.12), "story_tagh", "a sharp \"tagh\" knock")
     ug = note(midi(33), 0.95, "sine", 0.2, 1.0, [(1, 1.0), (2, 0.3)])
