@@ -52,6 +52,11 @@ TEST_F(GameTest, TimestampsKeepTheBinaryFormOfLocalTimes) {
   EXPECT_EQ(static_cast<std::uint64_t>(binary), 637134336000000000ull | 0x8000000000000000ull);
   EXPECT_EQ(TimeManager::FromBinary(binary).instant, moment.instant);
   EXPECT_EQ(TimeManager::FromBinary(637134336000000000ll | 0x4000000000000000ll).instant, moment.instant);  // a UTC time
+  setenv("TZ", "Asia/Tehran", 1);
+  tzset();
+  EXPECT_EQ(TimeManager::FromBinary(637134462000000000ll).instant, moment.instant);  // no kind: 03:30 local wall time
+  unsetenv("TZ");
+  tzset();
 
   auto fallback = engine::DateTime::FromUnixSeconds(5);
   EXPECT_EQ(TimeManager::ReadTimestamp("LastSpideyTimeNew", fallback), fallback);  // missing
