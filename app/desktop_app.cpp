@@ -26,7 +26,6 @@
 namespace tarvix::app {
 namespace {
 
-constexpr const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr const char* kFirstScene = "SplashScreen";
 
@@ -48,7 +47,7 @@ class DesktopApp {
   DesktopApp(const AppOptions& options, std::optional<engine::sdl::ScriptPlayer> script)
       : script_(std::move(script)),
         window_({options.windowWidth, options.windowHeight, !options.script, IsOffscreen()}),
-        renderer_(window_, TARVIX_CONTENT_DIR, kEmojiFont),
+        renderer_(window_, TARVIX_CONTENT_DIR, engine::sdl::kEmojiFontFile),
         runtime_(MakeRuntimeOptions(options)) {
     runtime_.platform() = engine::MakeDesktopPlatform(runtime_.toasts(), engine::DataFolder().string(),
                                                       [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });

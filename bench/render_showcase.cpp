@@ -18,7 +18,7 @@ void BM_RenderShowcase(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::sdl::Session session;
   engine::sdl::Window window({1080, 1920, false, true});
-  engine::sdl::Renderer renderer(window, TARVIX_CONTENT_DIR, "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+  engine::sdl::Renderer renderer(window, TARVIX_CONTENT_DIR, engine::sdl::kEmojiFontFile);
   engine::Runtime runtime;
   runtime.scenes().Register(tarvix::app::kShowcaseScene, tarvix::app::BuildShowcase);
   runtime.scenes().LoadScene(tarvix::app::kShowcaseScene);

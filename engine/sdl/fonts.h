@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -10,12 +11,16 @@
 
 namespace engine::sdl {
 
+inline constexpr const char* kEmojiFontFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+inline constexpr const char* kDefaultFace = "Vazirmatn-Regular";
+
 class Fonts {
  public:
   // faceFolder holds <face>.ttf files; emojiFile may be missing, and emoji then show as boxes.
   Fonts(std::filesystem::path faceFolder, std::filesystem::path emojiFile);
 
-  // Throws std::runtime_error naming the file when the face cannot be opened.
+  // A face that cannot be opened is reported once and replaced by the default face; throws
+  // std::runtime_error naming the file when that one cannot be opened either.
   TTF_Font& Face(const std::string& face, int pixelSize);
   TTF_Font* Emoji() { return emoji_.get(); }   // null without an emoji font
   int EmojiPixelSize() const { return kEmojiStrike; }
@@ -26,6 +31,7 @@ class Fonts {
 
   std::filesystem::path faceFolder_;
   std::map<std::pair<std::string, int>, FontPtr> faces_;
+  std::set<std::string> missing_;  // faces that could not be opened, drawn in the default
   FontPtr emoji_;
 };
 

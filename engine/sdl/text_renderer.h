@@ -17,7 +17,7 @@
 namespace engine::sdl {
 
 struct LabelStyle {
-  std::string face = "Vazirmatn-Regular";
+  std::string face = kDefaultFace;
   LayoutBox box;
   Color color = Color::White();
 };
@@ -30,7 +30,6 @@ class TextRenderer {
   // window pixels.
   void Draw(const std::vector<TextRun>& runs, const LabelStyle& style, const Affine& toWindow);
   void EndFrame() { words_.EndFrame(); }
-  size_t cachedWords() const { return words_.size(); }
 
  private:
   struct Word {

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "engine/ui/text.h"
+#include "engine/util/debug_log.h"
 #include "engine/util/temporary_folder.h"
 
 namespace {
@@ -28,6 +30,7 @@ class RendererTest : public testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     session_.emplace();
     std::filesystem::create_directories(content_.Path() / "Pictures");
+    std::filesystem::create_directory_symlink(TARVIX_CONTENT_DIR "/fonts", content_.Path() / "fonts");
     // Left half red, right half blue.
     engine::sdl::SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
     auto* pixels = static_cast<Uint32*>(picture->pixels);
@@ -107,6 +110,27 @@ TEST_F(RendererTest, SeeThroughLineHasOneShadeAtItsJoints) {
   const Uint32 segment = PixelAfter({line}, 70, 192);
   EXPECT_EQ(joint, segment);
   EXPECT_NE(segment, 0xFF00FF00u);
+}
+
+TEST_F(RendererTest, LabelInAMissingFaceIsDrawnInTheDefaultOne) {
+  Open(216, 384);
+  engine::Text label("Tarvix");
+  label.font = "NoSuchFace";
+  label.fontSize = 200;
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Text;
+  command.transform = Affine::Translation({540, 960}) * Affine::Scale({1, -1});
+  command.size = {1000, 400};
+  command.text = &label;
+  engine::ScopedLogCapture log;
+  renderer_->Draw({command}, Color::Black());
+  renderer_->Draw({command}, Color::Black());
+  std::vector<Uint32> row(216);
+  const SDL_Rect centreRow{0, 192, 216, 1};
+  SDL_RenderReadPixels(&renderer_->sdl(), &centreRow, SDL_PIXELFORMAT_ARGB8888, row.data(), 216 * 4);
+  EXPECT_TRUE(std::any_of(row.begin(), row.end(), [](Uint32 p) { return (p & 0xFFFFFF) != 0; }));
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("NoSuchFace"));
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ const Case kCases[] = {
     {"SentenceJoinedAndReversed", "سلام", "\uFEE1\uFEFC\uFEB3"},
     // The number stays left to right and sits at the line's left end.
     {"SentenceWithDigits", "سلام 12", "\u0661\u0662 \uFEE1\uFEFC\uFEB3"},
+    // Brackets mirror in a right-to-left line, so they still enclose the number.
+    {"BracketsMirror", "سلام (12)", "(\u0661\u0662) \uFEE1\uFEFC\uFEB3"},
+    {"LamAlefAlone", "لا", "\uFEFB"},
     // Persian peh, Farsi yeh and keheh keep their own presentation forms.
     {"PersianLetters", "پیک", "\uFB8F\uFBFF\uFB58"},
     {"LatinRunKeepsItsOrder", "به Tarvix", "Tarvix \uFEEA\uFE91"},
