@@ -85,69 +85,93 @@ std::vector<LayoutToken> Tokenize(const std::vector<TextRun>& runs,
   return tokens;
 }
 
-std::vector<PlacedToken> LayOut(const std::vector<LayoutToken>& tokens,
-                                const std::function<TokenMetrics(const LayoutToken&)>& measure,
-                                const LayoutBox& box) {
-  std::vector<TokenMetrics> metrics;
-  metrics.reserve(tokens.size());
-  for (const LayoutToken& token : tokens) metrics.push_back(measure(token));
-  const std::vector<Unit> units = Units(tokens, metrics);
-  const bool wraps = box.wrap && box.width > 0;
+namespace {
 
-  std::vector<Row> rows;
-  const auto addUnit = [&](Row& row, const Unit& unit) {
-    for (size_t i = unit.first; i <= unit.last; ++i) {
-      row.ascent = std::max(row.ascent, metrics[i].ascent);
-      row.height = std::max(row.height, metrics[i].lineHeight * box.lineSpacing);
+// Fills rows from each hard line's reading start (the right end for right-to-left text),
+// breaking before a word that would pass the width.
+class RowBuilder {
+ public:
+  RowBuilder(const std::vector<LayoutToken>& tokens, const std::vector<TokenMetrics>& metrics,
+             const LayoutBox& box)
+      : tokens_(tokens), metrics_(metrics), box_(box), wraps_(box.wrap && box.width > 0) {}
+
+  std::vector<Row> Build(const std::vector<Unit>& units) {
+    // Hard lines in order, each ended by its break unit (the last line by none).
+    std::vector<std::vector<size_t>> lines(1);
+    for (size_t k = 0; k < units.size(); ++k) {
+      lines.back().push_back(k);
+      if (units[k].kind == Kind::Break) lines.emplace_back();
     }
-    if (box.rightToLeft) {
+    for (const std::vector<size_t>& line : lines) AddLine(units, line);
+    return std::move(rows_);
+  }
+
+ private:
+  void AddLine(const std::vector<Unit>& units, const std::vector<size_t>& line) {
+    const bool ended = !line.empty() && units[line.back()].kind == Kind::Break;
+    const size_t count = line.size() - (ended ? 1 : 0);
+    Row row;
+    bool wrapped = false;
+    for (size_t k = 0; k < count; ++k) {
+      const Unit& unit = units[line[box_.rightToLeft ? count - 1 - k : k]];
+      if (unit.kind == Kind::Space && wrapped && !row.hasWord) continue;
+      if (wraps_ && unit.kind == Kind::Word && row.hasWord && row.width + unit.width > box_.width) {
+        DropEdgeSpaces(row);
+        rows_.push_back(std::move(row));
+        row = Row{};
+        wrapped = true;
+      }
+      Add(row, unit);
+    }
+    // The break gives an empty line its height; an empty last line takes the break before it.
+    if (ended) {
+      Add(row, units[line.back()]);
+    } else if (count == 0 && !rows_.empty()) {
+      row.height = rows_.back().height;
+    }
+    rows_.push_back(std::move(row));
+  }
+
+  void Add(Row& row, const Unit& unit) const {
+    for (size_t i = unit.first; i <= unit.last; ++i) {
+      row.ascent = std::max(row.ascent, metrics_[i].ascent);
+      row.height = std::max(row.height, metrics_[i].lineHeight * box_.lineSpacing);
+    }
+    if (box_.rightToLeft) {
       for (size_t i = unit.last + 1; i-- > unit.first;) row.tokens.push_front(i);
     } else {
       for (size_t i = unit.first; i <= unit.last; ++i) row.tokens.push_back(i);
     }
     row.width += unit.width;
     row.hasWord = row.hasWord || unit.kind == Kind::Word;
-  };
-  // A wrapped row loses the spaces at the edge where it broke.
-  const auto dropEdgeSpaces = [&](Row& row) {
-    while (!row.tokens.empty()) {
-      const size_t edge = box.rightToLeft ? row.tokens.front() : row.tokens.back();
-      if (tokens[edge].kind != Kind::Space) break;
-      row.width -= metrics[edge].width;
-      box.rightToLeft ? row.tokens.pop_front() : row.tokens.pop_back();
-    }
-  };
+  }
 
-  // Hard lines in order, each ended by its break unit (the last line by none).
-  std::vector<std::vector<size_t>> lines(1);
-  for (size_t k = 0; k < units.size(); ++k) {
-    lines.back().push_back(k);
-    if (units[k].kind == Kind::Break) lines.emplace_back();
-  }
-  for (const std::vector<size_t>& line : lines) {
-    const bool ended = !line.empty() && units[line.back()].kind == Kind::Break;
-    const size_t count = line.size() - (ended ? 1 : 0);
-    Row row;
-    bool wrapped = false;
-    for (size_t k = 0; k < count; ++k) {  // from the line's reading start
-      const Unit& unit = units[line[box.rightToLeft ? count - 1 - k : k]];
-      if (unit.kind == Kind::Space && wrapped && !row.hasWord) continue;
-      if (wraps && unit.kind == Kind::Word && row.hasWord && row.width + unit.width > box.width) {
-        dropEdgeSpaces(row);
-        rows.push_back(std::move(row));
-        row = Row{};
-        wrapped = true;
-      }
-      addUnit(row, unit);
+  // A wrapped row loses the spaces at the edge where it broke.
+  void DropEdgeSpaces(Row& row) const {
+    while (!row.tokens.empty()) {
+      const size_t edge = box_.rightToLeft ? row.tokens.front() : row.tokens.back();
+      if (tokens_[edge].kind != Kind::Space) break;
+      row.width -= metrics_[edge].width;
+      box_.rightToLeft ? row.tokens.pop_front() : row.tokens.pop_back();
     }
-    // The break gives an empty line its height; an empty last line takes the break before it.
-    if (ended) {
-      addUnit(row, units[line.back()]);
-    } else if (count == 0 && !rows.empty()) {
-      row.height = rows.back().height;
-    }
-    rows.push_back(std::move(row));
   }
+
+  const std::vector<LayoutToken>& tokens_;
+  const std::vector<TokenMetrics>& metrics_;
+  const LayoutBox& box_;
+  const bool wraps_;
+  std::vector<Row> rows_;
+};
+
+}  // namespace
+
+std::vector<PlacedToken> LayOut(const std::vector<LayoutToken>& tokens,
+                                const std::function<TokenMetrics(const LayoutToken&)>& measure,
+                                const LayoutBox& box) {
+  std::vector<TokenMetrics> metrics;
+  metrics.reserve(tokens.size());
+  for (const LayoutToken& token : tokens) metrics.push_back(measure(token));
+  const std::vector<Row> rows = RowBuilder(tokens, metrics, box).Build(Units(tokens, metrics));
 
   float total = 0;
   for (const Row& row : rows) total += row.height;
