@@ -6,7 +6,9 @@
 
 #include "server/src/http_server.h"
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <ctime>
 
@@ -38,6 +40,11 @@ struct HttpServer::Impl {
   std::function<bool()> healthy;
   HttpOptions options;
   std::unique_ptr<httplib::Server> server;
+  std::atomic<bool> serving{false};  // Serve() has been entered and not yet left
+  std::atomic<bool> stopped{false};
+
+  Impl(const Router& r, Metrics& m, std::function<bool()> h, HttpOptions o)
+      : router(r), metrics(m), healthy(std::move(h)), options(std::move(o)) {}
 
   void Answer(const httplib::Request& request, httplib::Response& response, const RouteAnswer& answer, double seconds) {
     response.status = answer.status;
@@ -49,7 +56,7 @@ struct HttpServer::Impl {
 };
 
 HttpServer::HttpServer(const Router& router, Metrics& metrics, std::function<bool()> healthy, HttpOptions options)
-    : impl_(std::make_unique<Impl>(Impl{router, metrics, std::move(healthy), std::move(options), nullptr})) {
+    : impl_(std::make_unique<Impl>(router, metrics, std::move(healthy), std::move(options))) {
   Impl& impl = *impl_;
   if (impl.options.tls) {
     auto secure = std::make_unique<httplib::SSLServer>(impl.options.tls->certificate.c_str(), impl.options.tls->key.c_str());
@@ -113,10 +120,18 @@ int HttpServer::Bind() {
   return impl_->options.port;
 }
 
-void HttpServer::Serve() { impl_->server->listen_after_bind(); }
+void HttpServer::Serve() {
+  impl_->serving = true;
+  if (!impl_->stopped) impl_->server->listen_after_bind();
+  impl_->serving = false;
+}
 
 void HttpServer::Stop() {
-  if (impl_ && impl_->server) impl_->server->stop();
+  if (!impl_ || !impl_->server) return;
+  // A stop that comes before the loop has started would be lost: wait for it to start.
+  impl_->stopped = true;
+  while (impl_->serving && !impl_->server->is_running()) std::this_thread::yield();
+  impl_->server->stop();
 }
 
 }  // namespace tarvix::server

@@ -35,7 +35,7 @@ class LoopbackServer {
     options.dataDir = (folder.Path() / "server").string();
     options.database = setup.database;
     options.plainHttp = !setup.https;
-    options.levels = std::string(TARVIX_TEST_DATA_DIR) + "/../../server/data/online-levels.json";
+    options.levels = (std::filesystem::path(__FILE__).parent_path() / "data/online-levels.json").string();
     options.threads = 4;
     options.logRequests = false;
     options.game = setup.game;
@@ -53,6 +53,7 @@ class LoopbackServer {
 
   std::atomic<double> now{1'800'000'000.0};  // the server's clock, moved by the tests
   const std::string& base() const { return base_; }
+  std::string root() const { return base_.substr(0, base_.size() - std::string("/Tarvix").size()); }
   const std::string& caFile() const { return caFile_; }
   server::Store& store() { return server_->store(); }
 
