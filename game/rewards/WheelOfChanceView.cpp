@@ -29,7 +29,7 @@ WheelOfChance& BuildWheelOfChance(engine::Node& parent) {
   ui::DimLayer(container, "Dim");
   ui::Label(container, "Title", "گردونه شانس", {900, 140}, {0, 720}, 96, ui::palette::kGold, true);
 
-  auto& light = ui::Picture(container, "BGLight", "wheel_bg_light", {1250, 1250}, kWheelCentre);
+  auto& light = ui::Picture(container, "BGLight", "wheel_bg_light", {1040, 1040}, kWheelCentre);
   light.color.a = 0.8f;
   light.node().AddComponent<WheelBGLight>();
 

@@ -38,7 +38,7 @@ engine::Node& BuildClip(InGameClipVideo& provider, float clipSeconds) {
 }  // namespace
 
 void VideoClipPlayer::Update() {
-  if (ended_) return;
+  if (ended_ || provider == nullptr) return;
   played_ += engine::Time().unscaledDeltaTime;
   const float share = std::min(played_ / clipSeconds, 1.0f);
   progressFill->fillAmount = share;
@@ -51,10 +51,13 @@ void VideoClipPlayer::Update() {
   }
 }
 
-void VideoClipPlayer::Close() { provider->Closed(); }
+void VideoClipPlayer::Close() {
+  if (provider != nullptr) provider->Closed();
+}
 
+// The clip's nodes go with their scene tree; they only forget this provider.
 InGameClipVideo::~InGameClipVideo() {
-  if (engine::Node* overlay = overlay_.get()) engine::Destroy(*overlay);
+  if (VideoClipPlayer* clip = player()) clip->provider = nullptr;
 }
 
 void InGameClipVideo::Load(const std::string& /*adUnit*/) {
