@@ -23,7 +23,7 @@ using engine::Vec3;
 
 constexpr Vec3 kBoxHome{0, 40, 0};
 constexpr Vec3 kBoxAway{250, 110, 0};
-constexpr Vec3 kShapeHome{0, -640, 0};
+constexpr Vec3 kShapeHome{0, -580, 0};
 
 engine::Text& AddLabel(Node& parent, const std::string& name, std::string text, float y, float size,
                        Color color) {
