@@ -1,7 +1,9 @@
 #include "Menu_Scripts/Edition.h"
 
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
+
 namespace tarvix {
 
-bool IsEnglishEdition() { return false; }
+bool IsEnglishEdition() { return InitialDataWebServices::result.isEng; }
 
 }  // namespace tarvix

@@ -8,6 +8,7 @@
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "rewards/WheelOfChance.h"
 #include "story/StoryTeller.h"
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 
 namespace tarvix::testing {
 namespace {
@@ -180,6 +181,16 @@ TEST_F(LevelFinishPopupTest, AVideoClosedEarlyOrFailingToLoadPaysNothing) {
   VideoAdManager::instance->LoadAd();
   CompleteCookieLevels(301);
   Finish(301);
+  EXPECT_FALSE(popup.videoButton->node().activeSelf());
+}
+
+TEST_F(LevelFinishPopupTest, TheEnglishEditionHasNoWheelAndNoVideo) {
+  InitialDataWebServices::result.isEng = true;
+  CompleteCookieLevels(11);
+  LevelFinishPopup& popup = Finish(11);
+  InitialDataWebServices::result.isEng = false;
+  EXPECT_EQ(popup.rewardCoin, 5);
+  EXPECT_FALSE(WheelShown());
   EXPECT_FALSE(popup.videoButton->node().activeSelf());
 }
 
