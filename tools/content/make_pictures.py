@@ -793,7 +793,8 @@ def make_avatar_pictures():
         head = over(head, fill(mask_ellipse(W, W, (x - 12, 190, x + 12, 216)), rgba("#3a2a2a")))
         head = over(head, fill(mask_ellipse(W, W, (x - 30, 235, x - 4, 252)) if x == 140 else
                                mask_ellipse(W, W, (x + 4, 235, x + 30, 252)), rgba("#ff8a8a", 120)))
-    smile = mask_lines(W, W, [(150, 262), (165, 272), (180, 275), (195, 272), (210, 262)], 7)
+    smile = mask_lines(W, W, [(180 + 32 * math.sin(a / 10), 250 + 22 * math.cos(a / 10))
+                              for a in range(-12, 13)], 7)
     head = over(head, fill(smile, rgba("#8a3a3a")))
     emit(head, "avatar_base", "avatar head without hair (hair drawn over it, same size)")
     styles = [("#3a2418", "short"), ("#8a4a1c", "curly"), ("#f0c040", "bob"),
@@ -815,12 +816,15 @@ def make_avatar_pictures():
                                mask_rounded(W, W, 30, (260, 150, 310, 340)))
             m = mask_union(cap, mask_subtract(sides, mask_ellipse(W, W, (76, 96, 284, 316))))
         else:
-            pts = [(70, 170)]
-            for k in range(9):
-                x = 70 + k * 27.5
-                pts += [(x + 14, 40 + (k % 2) * 20), (x + 27.5, 140)]
-            pts += [(290, 170), (250, 140), (110, 140)]
-            m = mask_polygon(W, W, pts)
+            pts = [(66, 190)]
+            for k in range(6):
+                x = 66 + k * 38
+                pts += [(x + 19, 62 + (k % 2) * 22), (x + 38, 120)]
+            pts += [(294, 190), (268, 150), (180, 128), (92, 150)]
+            m = mask_polygon(W, W, pts).filter(ImageFilter.GaussianBlur(2)).point(
+                lambda v: 0 if v < 100 else min(255, (v - 100) * 3))
+            cap = mask_subtract(mask_ellipse(W, W, (66, 70, 294, 240)), mask_ellipse(W, W, (86, 140, 274, 340)))
+            m = mask_union(m, cap)
         hair = over(hair, fill(m, vgradient(W, W, rgba(colour), rgba(colour))))
         hair = over(hair, gloss(m, 0.25, 0.4))
         emit(hair, "hair_%d" % i, "avatar hair %d (%s)" % (i, kind))
@@ -856,7 +860,9 @@ def write_readme():
              "Conventions: wheels are drawn unturned with segment 0 starting at the top and the",
              "segments following clockwise; arrows point up; story portraits are",
              "`story_<Character>_<Pos>` with the member names of the story file (every pose of every",
-             "character exists); the tutorial guide is Ostad (`story_ostad_*`) with `icon_hand`.", ""]
+             "character exists); the tutorial guide is Ostad (`story_ostad_*`) with `icon_hand`;",
+             "the grid board's stage pictures are `stage_*`, and those meant for night carry \"night\"",
+             "in their names.", ""]
     current = None
     for grp, name, w, h, purpose in CATALOG:
         if grp != current:
