@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct Case {
   const char* name;
   const char* logical;
   const char* visual;
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 };
 
 // Expected strings are written as presentation forms in visual (left-to-right) order.
