@@ -8,6 +8,7 @@
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
+#include "cookie/CookieModeScreen.h"
 #include "cookie/CookieProgress.h"
 #include "cookie/CupDummyAnswer.h"
 #include "cookie/LetterContainer.h"
@@ -33,8 +34,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr char kSceneName[] = "CookieMode";
-
 GameManager& Manager() { return *GameManager::instance; }
 
 }  // namespace
@@ -50,13 +49,13 @@ int& SelectedCookieLevelNumber() { return LevelSelectManager::selectedLevelNumbe
 
 void CookieGameplayScripts::Awake() {
   ClaimInstance(this);
-  GameManager::hooks.coinDisplays[kSceneName] = [] {
+  GameManager::hooks.coinDisplays[kCookieModeScene] = [] {
     if (instance) instance->SetUiElements();
   };
 }
 
 void CookieGameplayScripts::OnDestroy() {
-  if (instance == this) GameManager::hooks.coinDisplays.erase(kSceneName);
+  if (instance == this) GameManager::hooks.coinDisplays.erase(kCookieModeScene);
   ReleaseInstance();
 }
 
@@ -84,13 +83,18 @@ void CookieGameplayScripts::LoadLevel() {
   int levelNumber = selected > 0 ? selected - 1 : static_cast<int>(completedLevelsId.size());
   levelNumber = std::min(levelNumber, std::max(totalNumberOfLevels - 1, 0));
   levelScript.LoadLevel(levelNumber, allCookieLevels, completedLevelsId);
+  if (audioSource) audioSource->SetMute(false);  // the result popup muted it
   SetUiElements();
 }
 
 void CookieGameplayScripts::OnLevelLoading(int levelNumber) {
   finishing_ = false;
   if (StoryTeller::instance) StoryTeller::instance->CheckForStory(levelNumber);
-  if (levelCaption) levelCaption->text = engine::PersianDisplay("مرحله " + std::to_string(levelNumber + 1));
+}
+
+void CookieGameplayScripts::ShowLevelCaption() {
+  int number = levelScript.currentLevel.LevelNumber + 1;
+  if (levelCaption) levelCaption->text = engine::PersianDisplay("مرحله " + std::to_string(number));
 }
 
 void CookieGameplayScripts::RequestRewardedVideo() { VideoAdManager::Ensure().LoadAd(); }
@@ -278,7 +282,6 @@ engine::Routine CookieGameplayScripts::FinishLevelRoutine() {
 
 void CookieGameplayScripts::LoadNextLevel() {
   if (levelfinishPanel) levelfinishPanel->Close();
-  if (audioSource) audioSource->SetMute(false);
   GameManager& manager = Manager();
   completedLevelsId = *manager.player.CompletedLevels(GameplayModes::CookieMode, manager.selectedLang);
   bool catalogDone = levelScript.currentLevel.LevelNumber + 1 >= totalNumberOfLevels;
@@ -286,6 +289,7 @@ void CookieGameplayScripts::LoadNextLevel() {
     // Without the panel the next level opens at once; past the last one the player is told so.
     if (levelScript.LoadNextLevel(allCookieLevels, completedLevelsId)) {
       SelectedCookieLevelNumber() = levelScript.currentLevel.LevelNumber + 1;
+      if (audioSource) audioSource->SetMute(false);
       CheckForLevelFinish();
     }
     return;

@@ -65,6 +65,7 @@ class CookieGameplayScripts : public engine::Component,
 
   // What the level loader asks of the screen.
   void OnLevelLoading(int levelNumber);
+  void ShowLevelCaption();  // the level on the board, 1-based
   void RequestRewardedVideo();
   void ShowSeasonStart(int levelNumber);
   void ShowAllLevelsFinishedPanel();

@@ -62,6 +62,7 @@ void CookieLevelScript::LoadLevel(int levelNumber, const std::vector<CookieLevel
     return;
   }
   SetCurrentLevel(*record);
+  controller.ShowLevelCaption();
 
   LetterContainer::instance->PlaceLetters(currentLevel);
   const auto& status = StatusMap(manager);

@@ -2,6 +2,7 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "cookie/CookieGameplayScripts.h"
+#include "cookie/CookieModeScreen.h"
 #include "cookie/LetterContainer.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/core/runtime.h"
@@ -120,7 +121,7 @@ void LineRendererCookie::Clear() {
 
 WordTraceReceiver* LineRendererCookie::Receiver() const {
   // The same wheel serves the word-connect screen and the online match; the open screen decides.
-  if (engine::Runtime::Current().scenes().activeSceneName() == "CookieMode") return CookieGameplayScripts::instance;
+  if (engine::Runtime::Current().scenes().activeSceneName() == kCookieModeScene) return CookieGameplayScripts::instance;
   return nullptr;
 }
 
