@@ -7,8 +7,8 @@
 # Options (before the script): --offscreen uses SDL's offscreen driver instead of Xvfb;
 # --out DIR sets the folder the script's relative paths start from (default build/screenshots/);
 # --build-dir DIR the Release build to use or make (default build/screenshot).
-# Arguments after the script go to the app. Without them the app gets --showcase for the
-# showcase's own script, and a fresh throwaway data folder, so no real stores are touched.
+# Arguments after the script go to the app; without any, the showcase's own script gets
+# --showcase. The stores live in a throwaway folder unless a --data-dir is given there.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
