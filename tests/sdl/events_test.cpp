@@ -1,0 +1,93 @@
+// SDL events pushed into a real (offscreen) window reach the runtime's input in design pixels.
+#include "engine/sdl/events.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/platform.h"
+
+namespace {
+
+class EventsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    session_.emplace();
+    window_.emplace(engine::sdl::WindowOptions{640, 960, false, true});  // 50-pixel bars at 1/2
+  }
+
+  void Push(SDL_Event event) {
+    event.button.windowID = SDL_GetWindowID(&window_->window());
+    SDL_PushEvent(&event);
+  }
+  void Mouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = x;
+      event.motion.y = y;
+      event.motion.state = held_ ? SDL_BUTTON_LMASK : 0;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = x;
+      event.button.y = y;
+      held_ = type == SDL_MOUSEBUTTONDOWN;
+    }
+    Push(event);
+  }
+  void Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    Push(event);
+  }
+  bool PumpAndStep() {
+    const bool open = engine::sdl::PumpEvents(*window_, runtime_.input());
+    runtime_.AdvanceFrames(1);
+    return open;
+  }
+
+  std::optional<engine::sdl::Session> session_;
+  std::optional<engine::sdl::Window> window_;
+  engine::Runtime runtime_;
+  bool held_ = false;
+};
+
+TEST_F(EventsTest, MouseIsTheFingerInDesignPixels) {
+  Mouse(SDL_MOUSEMOTION, 100, 100);  // hovering is no touch
+  ASSERT_TRUE(PumpAndStep());
+  EXPECT_FALSE(runtime_.input().pointerHeld());
+
+  Mouse(SDL_MOUSEBUTTONDOWN, 50 + 270, 480);
+  PumpAndStep();
+  EXPECT_TRUE(runtime_.input().pointerHeld());
+  EXPECT_EQ(runtime_.input().pointerPosition(), (engine::Vec2{540, 960}));
+
+  Mouse(SDL_MOUSEMOTION, 50 + 540, 960);
+  PumpAndStep();
+  EXPECT_EQ(runtime_.input().pointerPosition(), (engine::Vec2{1080, 1920}));
+
+  Mouse(SDL_MOUSEBUTTONUP, 50, 0);
+  PumpAndStep();
+  EXPECT_FALSE(runtime_.input().pointerHeld());
+}
+
+TEST_F(EventsTest, EscapeIsTheBackKeyAndClosingEndsTheRun) {
+  Key(SDL_KEYDOWN, SDLK_ESCAPE);
+  PumpAndStep();
+  EXPECT_TRUE(runtime_.input().GetKey(engine::Key::Back));
+  Key(SDL_KEYUP, SDLK_ESCAPE);
+  PumpAndStep();
+  EXPECT_FALSE(runtime_.input().GetKey(engine::Key::Back));
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(PumpAndStep());
+}
+
+}  // namespace
