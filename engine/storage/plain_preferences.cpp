@@ -24,12 +24,16 @@ PlainPreferences::PlainPreferences(std::filesystem::path file) : file_(std::move
   Json stored = text ? Json::parse(text.value(), nullptr, /*allow_exceptions=*/false) : Json();
   if (!stored.is_object()) {
     DebugLog("Preferences: " + file_.string() + " is unreadable; it reads as empty until the next change");
+    needsRewrite_ = true;
     return;
   }
   for (auto it = stored.begin(); it != stored.end(); ++it) {
     if (auto number = AsInt(it.value())) values_.emplace(it.key(), *number);
     else if (it.value().is_string()) values_.emplace(it.key(), it.value().get<std::string>());
-    else DebugLog("Preferences: the stored value of \"" + it.key() + "\" is malformed and reads as missing");
+    else {
+      DebugLog("Preferences: the stored value of \"" + it.key() + "\" is malformed and reads as missing");
+      needsRewrite_ = true;
+    }
   }
 }
 
@@ -57,6 +61,8 @@ bool PlainPreferences::SetString(std::string_view key, std::string_view value) {
 
 bool PlainPreferences::Set(std::string_view key, Value value) {
   std::lock_guard lock(mutex_);
+  auto it = values_.find(key);
+  if (it != values_.end() && it->second == value && !needsRewrite_) return true;  // already on disk
   values_.insert_or_assign(std::string(key), std::move(value));
   return WriteLocked();
 }
@@ -67,14 +73,16 @@ bool PlainPreferences::DeleteAll() {
   std::error_code error;
   std::filesystem::remove(file_, error);
   if (error) DebugLog("Preferences: cannot delete " + file_.string() + ": " + error.message());
+  needsRewrite_ = static_cast<bool>(error);
   return !error;
 }
 
-bool PlainPreferences::WriteLocked() const {
+bool PlainPreferences::WriteLocked() {
   Json stored = Json::object();
   for (const auto& [key, value] : values_) std::visit([&](const auto& v) { stored[key] = v; }, value);
   std::string error = WriteFileAtomically(file_, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
   if (!error.empty()) DebugLog("Preferences: the change was not saved: " + error);
+  needsRewrite_ = !error.empty();
   return error.empty();
 }
 

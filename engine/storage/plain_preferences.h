@@ -19,7 +19,9 @@ class PlainPreferences {
   int GetInt(std::string_view key, int defaultValue = 0) const;        // default when missing or a string
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;  // default when missing or an integer
   bool HasKey(std::string_view key) const;
-  bool SetInt(std::string_view key, int value);                        // false (and logged) when the file could not be written
+  // Setting the value a key already holds writes nothing. False (and logged) when the file could
+  // not be written.
+  bool SetInt(std::string_view key, int value);
   bool SetString(std::string_view key, std::string_view value);
   bool DeleteAll();                                                    // every key, and the file
 
@@ -28,11 +30,12 @@ class PlainPreferences {
  private:
   using Value = std::variant<int, std::string>;
   bool Set(std::string_view key, Value value);
-  bool WriteLocked() const;
+  bool WriteLocked();
 
   std::filesystem::path file_;
   mutable std::mutex mutex_;
   std::map<std::string, Value, std::less<>> values_;
+  bool needsRewrite_ = false;  // the file holds something unreadable: the next change rewrites it
 };
 
 }  // namespace engine

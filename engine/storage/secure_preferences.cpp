@@ -153,6 +153,7 @@ void SecurePreferences::Load() {
   bool ours = format != nullptr && format->is_string() && format->get_ref<const std::string&>() == kFormat;
   if (!ours || entries == nullptr || !entries->is_object()) {
     DebugLog("Secure preferences: " + file_.string() + " is unreadable; it reads as empty until the next change");
+    needsRewrite_ = true;
     return;
   }
   size_t broken = 0;
@@ -166,6 +167,7 @@ void SecurePreferences::Load() {
     }
     entries_.emplace(it.key(), Entry{std::move(*value), it.value().get<std::string>()});
   }
+  needsRewrite_ = broken > 0;
   if (broken > 0) DebugLog("Secure preferences: " + std::to_string(broken) + " value(s) dropped from " + file_.string());
 }
 
@@ -192,6 +194,8 @@ bool SecurePreferences::SetString(std::string_view key, std::string_view value) 
 
 bool SecurePreferences::Set(std::string_view key, Value value) {
   std::lock_guard lock(mutex_);
+  auto it = entries_.find(key);
+  if (it != entries_.end() && it->second.value == value && !needsRewrite_) return true;  // already on disk
   std::string sealed = Seal(key_, key, ToPlainText(value));
   entries_.insert_or_assign(std::string(key), Entry{std::move(value), std::move(sealed)});
   return WriteLocked();
@@ -203,15 +207,17 @@ bool SecurePreferences::DeleteAll() {
   std::error_code error;
   std::filesystem::remove(file_, error);
   if (error) DebugLog("Secure preferences: cannot delete " + file_.string() + ": " + error.message());
+  needsRewrite_ = static_cast<bool>(error);
   return !error;
 }
 
-bool SecurePreferences::WriteLocked() const {
+bool SecurePreferences::WriteLocked() {
   Json entries = Json::object();
   for (const auto& [key, entry] : entries_) entries[key] = entry.sealed;
   Json stored = {{"format", kFormat}, {"entries", std::move(entries)}};
   std::string error = WriteFileAtomically(file_, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
   if (!error.empty()) DebugLog("Secure preferences: the change was not saved: " + error);
+  needsRewrite_ = !error.empty();
   return error.empty();
 }
 

@@ -23,7 +23,9 @@ class SecurePreferences {
   bool GetBool(std::string_view key, bool defaultValue = false) const;   // default when missing, broken or of another type
   int GetInt(std::string_view key, int defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
-  bool SetBool(std::string_view key, bool value);                        // false (and logged) when the file could not be written
+  // Setting the value a key already holds writes nothing. False (and logged) when the file could
+  // not be written.
+  bool SetBool(std::string_view key, bool value);
   bool SetInt(std::string_view key, int value);
   bool SetString(std::string_view key, std::string_view value);
   bool DeleteAll();                                                      // every key, and the file
@@ -38,12 +40,13 @@ class SecurePreferences {
   };
   void Load();
   bool Set(std::string_view key, Value value);
-  bool WriteLocked() const;
+  bool WriteLocked();
 
   std::filesystem::path file_;
   std::array<std::uint8_t, 32> key_{};
   mutable std::mutex mutex_;
   std::map<std::string, Entry, std::less<>> entries_;
+  bool needsRewrite_ = false;  // the file holds something that failed to open: the next change rewrites it
 };
 
 }  // namespace engine

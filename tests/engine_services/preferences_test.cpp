@@ -116,11 +116,28 @@ TEST_F(PreferencesTest, EditedOrSwappedSecureValueReadsAsMissingAndOthersSurvive
   EXPECT_TRUE(log.Contains("\"isMute\""));
   EXPECT_FALSE(log.Contains("two"));
 
-  store.SetString("player", "repaired");  // the next write drops what was broken
+  store.SetString("playerExtra", "two");  // even an unchanged value rewrites what was broken
+  EXPECT_EQ(engine::Json::parse(FileText(file))["entries"].size(), 1u);
+  store.SetString("player", "repaired");
   auto reopened = Secure();
   EXPECT_EQ(reopened.GetString("player"), "repaired");
   EXPECT_EQ(reopened.GetString("playerExtra"), "two");
   EXPECT_EQ(engine::Json::parse(FileText(file))["entries"].size(), 2u);
+}
+
+TEST_F(PreferencesTest, SettingTheValueAlreadyStoredWritesNothing) {
+  auto secure = Secure();
+  auto plain = Plain();
+  secure.SetBool("isMute", true);
+  plain.SetString("UserExists", "yes");
+  std::string secureText = FileText(secure.File());
+  std::filesystem::remove(plain.File());
+  EXPECT_TRUE(secure.SetBool("isMute", true));
+  EXPECT_TRUE(plain.SetString("UserExists", "yes"));
+  EXPECT_EQ(FileText(secure.File()), secureText);  // not sealed again
+  EXPECT_FALSE(std::filesystem::exists(plain.File()));
+  secure.SetBool("isMute", false);
+  EXPECT_NE(FileText(secure.File()), secureText);
 }
 
 // Unreadable files of every kind read as empty, are logged, and the next write repairs them.
