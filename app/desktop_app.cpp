@@ -49,8 +49,9 @@ class DesktopApp {
         window_({options.windowWidth, options.windowHeight, !options.script, IsOffscreen()}),
         renderer_(window_, TARVIX_CONTENT_DIR, engine::sdl::kEmojiFontFile),
         runtime_(MakeRuntimeOptions(options)) {
-    runtime_.platform() = engine::MakeDesktopPlatform(runtime_.toasts(), engine::DataFolder().string(),
-                                                      [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    runtime_.platform() =
+        engine::MakeDesktopPlatform(runtime_.toasts(), engine::DataFolder().string(),
+                                    [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     awake_ = SDL_IsScreenSaverEnabled() == SDL_FALSE;  // SDL starts with it off
     runtime_.platform().screenCapture =
         std::make_unique<engine::sdl::RendererScreenCapture>(renderer_, [this] { Draw(); });

@@ -41,7 +41,8 @@ AppOptions ParseOptions(const std::vector<std::string_view>& args) {
     } else if (option == "--seed") {
       std::uint64_t seed = 0;
       const std::string_view text = value();
-      if (!ParseWhole(text, seed)) throw std::invalid_argument("--seed expects a whole number; got \"" + std::string(text) + "\"");
+      if (!ParseWhole(text, seed))
+        throw std::invalid_argument("--seed expects a whole number; got \"" + std::string(text) + "\"");
       options.seed = seed;
     } else if (option == "--window") {
       ParseWindowSize(value(), options);

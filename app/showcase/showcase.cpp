@@ -63,9 +63,9 @@ class RoutineDemo : public engine::Component {
     box->localPosition = kBoxHome;
     co_await engine::WaitForSeconds(2);
     engine::ScaleTo(*box, 1.5f, 0.8f).SetEase(engine::Ease::OutBounce);
-    engine::LocalMoveTo(*box, kBoxAway, 0.8f)
-        .SetEase(engine::Ease::InOutSine)
-        .OnComplete([] { engine::ShowToast(engine::PersianDisplay("تمام شد!")); });
+    engine::LocalMoveTo(*box, kBoxAway, 0.8f).SetEase(engine::Ease::InOutSine).OnComplete([] {
+      engine::ShowToast(engine::PersianDisplay("تمام شد!"));
+    });
   }
 };
 
@@ -105,7 +105,8 @@ void BuildShowcase(Node& root) {
   canvas.AddComponent<engine::Canvas>();
   AddBox(canvas, "Panel", {0, 560, 0}, {1000, 620}, Color::Bytes(255, 255, 255, 28));
 
-  auto& persian = AddLabel(canvas, "Persian", engine::PersianDisplay("به تارویکس خوش آمدید!\nامروز 12 مرحله و 3 جایزه داریم."),
+  auto& persian = AddLabel(canvas, "Persian",
+                           engine::PersianDisplay("به تارویکس خوش آمدید!\nامروز 12 مرحله و 3 جایزه داریم."),
                            720, 64, Color::Bytes(255, 214, 102));
   persian.font = "Vazirmatn-Bold";
   persian.rightToLeft = true;
@@ -113,7 +114,9 @@ void BuildShowcase(Node& root) {
   AddLabel(canvas, "Emoji", "🍪 ⭐ 🎉 🏆 😀", 380, 96, Color::White());
 
   auto& box = AddBox(canvas, "Box", kBoxHome, {180, 180}, Color::Bytes(255, 170, 60));
-  AddLabel(box.node(), "Label", engine::PersianDisplay("2 ثانیه"), 0, 44, Color::Bytes(40, 30, 20)).node().size = {180, 180};
+  AddLabel(box.node(), "Label", engine::PersianDisplay("2 ثانیه"), 0, 44, Color::Bytes(40, 30, 20))
+      .node()
+      .size = {180, 180};
 
   auto& button = AddBox(canvas, "Button", {0, -300, 0}, {460, 150}, Color::Bytes(60, 180, 110));
   auto& buttonLabel = AddLabel(button.node(), "Label", engine::PersianDisplay("شروع"), 0, 60, Color::White());

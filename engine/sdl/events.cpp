@@ -26,14 +26,17 @@ bool PumpEvents(Window& window, Input& input) {
     switch (event.type) {
       case SDL_QUIT: open = false; break;
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(window.PointerToDesign(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input.PointerDown(window.PointerToDesign(event.button.x, event.button.y));
         break;
       case SDL_MOUSEMOTION:
         // A finger only moves while it touches.
-        if (event.motion.state & SDL_BUTTON_LMASK) input.PointerMove(window.PointerToDesign(event.motion.x, event.motion.y));
+        if (event.motion.state & SDL_BUTTON_LMASK)
+          input.PointerMove(window.PointerToDesign(event.motion.x, event.motion.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(window.PointerToDesign(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input.PointerUp(window.PointerToDesign(event.button.x, event.button.y));
         break;
       case SDL_KEYDOWN:
         if (event.key.repeat) break;

@@ -22,7 +22,7 @@ class Fonts {
   // A face that cannot be opened is reported once and replaced by the default face; throws
   // std::runtime_error naming the file when that one cannot be opened either.
   TTF_Font& Face(const std::string& face, int pixelSize);
-  TTF_Font* Emoji() { return emoji_.get(); }   // null without an emoji font
+  TTF_Font* Emoji() { return emoji_.get(); }  // null without an emoji font
   int EmojiPixelSize() const { return kEmojiStrike; }
 
  private:

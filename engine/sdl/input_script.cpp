@@ -39,7 +39,8 @@ bool ParseNumber(std::string_view word, double& value) {
 // The step of one line, or the reason it is not one.
 std::string ParseStep(std::string_view line, ScriptStep& step) {
   std::string_view rest = line;
-  if (!ParseNumber(NextWord(rest), step.time) || step.time < 0) return "expected a time in seconds, 0 or more";
+  if (!ParseNumber(NextWord(rest), step.time) || step.time < 0)
+    return "expected a time in seconds, 0 or more";
   const auto command = kCommands.find(NextWord(rest));
   if (command == kCommands.end()) return "expected down, move, up, key, text or screenshot after the time";
   step.kind = command->second;
@@ -60,7 +61,8 @@ std::string ParseStep(std::string_view line, ScriptStep& step) {
     case Kind::Text:
     case Kind::Screenshot:
       step.argument = rest;
-      return rest.empty() ? (step.kind == Kind::Text ? "expected the text to type" : "expected a file path") : "";
+      return rest.empty() ? (step.kind == Kind::Text ? "expected the text to type" : "expected a file path")
+                          : "";
   }
   return "unknown step";
 }

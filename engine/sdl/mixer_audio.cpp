@@ -8,7 +8,7 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int kSourceChannels = 16;   // reserved: 0..15 belong to sources
+constexpr int kSourceChannels = 16;  // reserved: 0..15 belong to sources
 constexpr int kAllChannels = 48;
 
 int MixerVolume(float volume) {
@@ -97,7 +97,8 @@ void MixerAudio::Resume(AudioSourceId source) {
 }
 
 void MixerAudio::SetVolume(AudioSourceId source, float volume) {
-  if (const auto found = channels_.find(source); found != channels_.end()) Mix_Volume(found->second, MixerVolume(volume));
+  if (const auto found = channels_.find(source); found != channels_.end())
+    Mix_Volume(found->second, MixerVolume(volume));
 }
 
 bool MixerAudio::IsPlaying(AudioSourceId source) const {

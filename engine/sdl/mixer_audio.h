@@ -32,11 +32,11 @@ class MixerAudio final : public AudioBackend {
 
  private:
   Mix_Chunk* Clip(const std::string& name);  // null (logged once) when missing or unreadable
-  int FreeSourceChannel() const;              // -1 when every source channel is taken
+  int FreeSourceChannel() const;             // -1 when every source channel is taken
 
   std::filesystem::path content_;
   bool open_ = false;
-  std::map<std::string, ChunkPtr> clips_;     // null entries remember clips that failed
+  std::map<std::string, ChunkPtr> clips_;  // null entries remember clips that failed
   std::map<AudioSourceId, int> channels_;
 };
 

@@ -42,8 +42,8 @@ bool DrawAxisAligned(SDL_Renderer& renderer, SDL_Texture* texture, const Affine&
 
 }  // namespace
 
-void DrawQuad(SDL_Renderer& renderer, SDL_Texture* texture, const Affine& toWindow, Rect local,
-              Rect uv, Color color) {
+void DrawQuad(SDL_Renderer& renderer, SDL_Texture* texture, const Affine& toWindow, Rect local, Rect uv,
+              Color color) {
   const SDL_Color tint = ToSdlColor(color);
   if (tint.a == 0 || DrawAxisAligned(renderer, texture, toWindow, local, uv, tint)) return;
   const auto vertex = [&](float x, float y, float u, float v) {

@@ -16,7 +16,6 @@ Affine LetterboxMatrix(const Letterbox& box) {
   return Affine{box.scale, 0, 0, box.scale, box.offset.x, box.offset.y};
 }
 
-
 // A toast is a dark band with light text, as on the phone.
 constexpr float kToastFontSize = 40;
 constexpr float kToastPadding = 30;
@@ -95,8 +94,13 @@ void Renderer::DrawLabel(const DrawCommand& command, const Affine& toWindow) {
   LabelStyle style;
   style.face = text.font;
   style.color = command.color;
-  style.box = LayoutBox{command.size.x, command.size.y, text.horizontalAlign, text.verticalAlign,
-                        text.rightToLeft, text.wrap, text.lineSpacing};
+  style.box = LayoutBox{.width = command.size.x,
+                        .height = command.size.y,
+                        .horizontal = text.horizontalAlign,
+                        .vertical = text.verticalAlign,
+                        .rightToLeft = text.rightToLeft,
+                        .wrap = text.wrap,
+                        .lineSpacing = text.lineSpacing};
   text_.Draw(text.Runs(), style, toWindow);
 }
 
@@ -117,10 +121,15 @@ void Renderer::DrawLine(const DrawCommand& command) {
   AppendPolyline(lineVertices_, points, shape, color);
   if (lineVertices_.empty() || alpha == 0) return;
   if (alpha == 255) {
-    SDL_RenderGeometry(&sdl(), nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()), nullptr, 0);
+    FillLineVertices();
     return;
   }
   DrawTranslucentLine(alpha, command.clip);
+}
+
+void Renderer::FillLineVertices() {
+  const int count = static_cast<int>(lineVertices_.size());
+  SDL_RenderGeometry(&sdl(), nullptr, lineVertices_.data(), count, nullptr, 0);
 }
 
 // Segments and joints overlap, so a see-through line drawn directly would darken where they
@@ -151,7 +160,7 @@ void Renderer::DrawTranslucentLine(Uint8 alpha, const std::optional<Rect>& clip)
   SDL_SetRenderTarget(&sdl(), scratch_.get());
   SDL_SetRenderDrawColor(&sdl(), 0, 0, 0, 0);
   SDL_RenderClear(&sdl());
-  SDL_RenderGeometry(&sdl(), nullptr, lineVertices_.data(), static_cast<int>(lineVertices_.size()), nullptr, 0);
+  FillLineVertices();
   SDL_SetRenderTarget(&sdl(), nullptr);
   SetClip(clip);
   SDL_SetTextureAlphaMod(scratch_.get(), alpha);
@@ -164,8 +173,7 @@ void Renderer::DrawToast(const DrawCommand& command, const Affine& toWindow) {
   DrawQuad(sdl(), nullptr, toWindow, Rect{-size.x / 2, -size.y / 2, size.x, size.y}, Rect{},
            Color{0.1f, 0.1f, 0.1f, 0.85f});
   LabelStyle style;
-  style.box = LayoutBox{size.x - 2 * kToastPadding, size.y, HorizontalAlign::Center, VerticalAlign::Middle,
-                        false, true, 1};
+  style.box = LayoutBox{.width = size.x - 2 * kToastPadding, .height = size.y};
   text_.Draw({TextRun{std::string(command.toastText), kToastFontSize}}, style, toWindow);
 }
 

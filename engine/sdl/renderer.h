@@ -31,6 +31,7 @@ class Renderer {
   void DrawLabel(const DrawCommand& command, const Affine& toWindow);
   void DrawLine(const DrawCommand& command);
   void DrawTranslucentLine(Uint8 alpha, const std::optional<Rect>& clip);
+  void FillLineVertices();
   void DrawToast(const DrawCommand& command, const Affine& toWindow);
   void SetClip(const std::optional<Rect>& screenClip);
 
@@ -40,7 +41,7 @@ class Renderer {
   TextRenderer text_;
   Letterbox letterbox_;
   std::vector<SDL_Vertex> lineVertices_;
-  TexturePtr scratch_;      // for see-through lines
+  TexturePtr scratch_;  // for see-through lines
   SDL_Point scratchSize_{0, 0};
 };
 

@@ -12,8 +12,8 @@ namespace {
 using Kind = LayoutToken::Kind;
 
 void AddWord(std::vector<LayoutToken>& tokens, std::u32string_view word, float fontSize,
-             const std::function<bool(char32_t)>& faceHas,
-             const std::function<bool(char32_t)>& emojiHas, bool& glued) {
+             const std::function<bool(char32_t)>& faceHas, const std::function<bool(char32_t)>& emojiHas,
+             bool& glued) {
   for (const FontRun& run : SplitFontRuns(word, faceHas, emojiHas)) {
     tokens.push_back({Kind::Word, EncodeUtf8(run.text), fontSize, run.emoji, glued});
     glued = true;

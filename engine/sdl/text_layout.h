@@ -14,10 +14,10 @@ namespace engine::sdl {
 struct LayoutToken {
   enum class Kind { Word, Space, Break };
   Kind kind = Kind::Word;
-  std::string text;      // UTF-8; empty for a break
+  std::string text;  // UTF-8; empty for a break
   float fontSize = 0;
-  bool emoji = false;    // drawn by the emoji font
-  bool glued = false;    // continues the word before it: no line break in between
+  bool emoji = false;  // drawn by the emoji font
+  bool glued = false;  // continues the word before it: no line break in between
   friend bool operator==(const LayoutToken&, const LayoutToken&) = default;
 };
 
@@ -32,7 +32,7 @@ struct TokenMetrics {
 };
 
 struct LayoutBox {
-  float width = 0;       // 0: no wrapping, aligned about the centre
+  float width = 0;  // 0: no wrapping, aligned about the centre
   float height = 0;
   HorizontalAlign horizontal = HorizontalAlign::Center;
   VerticalAlign vertical = VerticalAlign::Middle;
@@ -42,8 +42,8 @@ struct LayoutBox {
 };
 
 struct PlacedToken {
-  size_t token;   // index into the tokens
-  float x, y;     // the token's top-left corner from the box centre, y down
+  size_t token;  // index into the tokens
+  float x, y;    // the token's top-left corner from the box centre, y down
 };
 
 std::vector<PlacedToken> LayOut(const std::vector<LayoutToken>& tokens,

@@ -18,7 +18,7 @@ float RasterScale(const Affine& toWindow) {
 }  // namespace
 
 const TextRenderer::Word& TextRenderer::WordTexture(const std::string& face, int pixelSize,
-                                                     const std::string& text) {
+                                                    const std::string& text) {
   return words_.Get({face, pixelSize, text}, [&] {
     TTF_Font* font = face.empty() ? fonts_.Emoji() : &fonts_.Face(face, pixelSize);
     Word word;
@@ -35,7 +35,9 @@ const TextRenderer::Word& TextRenderer::WordTexture(const std::string& face, int
 void TextRenderer::Draw(const std::vector<TextRun>& runs, const LabelStyle& style, const Affine& toWindow) {
   const float rasterScale = RasterScale(toWindow);
   if (rasterScale == 0 || runs.empty()) return;
-  const auto pixelSize = [&](float fontSize) { return std::clamp(static_cast<int>(std::lround(fontSize * rasterScale)), 1, 512); };
+  const auto pixelSize = [&](float fontSize) {
+    return std::clamp(static_cast<int>(std::lround(fontSize * rasterScale)), 1, 512);
+  };
   TTF_Font* emoji = fonts_.Emoji();
   const float emojiStrike = static_cast<float>(fonts_.EmojiPixelSize());
 
@@ -50,6 +52,9 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const LabelStyle& styl
   const auto unitsPerPixel = [&](const LayoutToken& t) {
     return t.emoji ? t.fontSize / emojiStrike : t.fontSize / static_cast<float>(pixelSize(t.fontSize));
   };
+  const auto wordOf = [&](const LayoutToken& t) -> const Word& {
+    return t.emoji ? WordTexture("", 0, t.text) : WordTexture(style.face, pixelSize(t.fontSize), t.text);
+  };
   const auto measure = [&](const LayoutToken& t) {
     TTF_Font& face = fonts_.Face(style.face, pixelSize(t.fontSize));
     const float faceScale = t.fontSize / static_cast<float>(pixelSize(t.fontSize));
@@ -60,7 +65,7 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const LabelStyle& styl
       TTF_SizeUTF8(&face, t.text.c_str(), &width, &height);
       metrics.width = static_cast<float>(width) * faceScale;
     } else if (t.kind == LayoutToken::Kind::Word) {
-      metrics.width = WordTexture(t.emoji ? "" : style.face, t.emoji ? 0 : pixelSize(t.fontSize), t.text).width * unitsPerPixel(t);
+      metrics.width = wordOf(t).width * unitsPerPixel(t);
       if (t.emoji) metrics.ascent = static_cast<float>(TTF_FontAscent(emoji)) * unitsPerPixel(t);
     }
     return metrics;
@@ -69,12 +74,13 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const LabelStyle& styl
   const Color emojiColor{1, 1, 1, style.color.a};
   for (const PlacedToken& placed : LayOut(tokens, measure, style.box)) {
     const LayoutToken& token = tokens[placed.token];
-    const Word& word = WordTexture(token.emoji ? "" : style.face, token.emoji ? 0 : pixelSize(token.fontSize), token.text);
+    const Word& word = wordOf(token);
     if (!word.texture) continue;
     const float scale = unitsPerPixel(token);
     const float height = word.height * scale;
-    DrawQuad(renderer_, word.texture.get(), toWindow, Rect{placed.x, -placed.y - height, word.width * scale, height},
-             Rect{0, 0, 1, 1}, token.emoji ? emojiColor : style.color);
+    const Rect local{placed.x, -placed.y - height, word.width * scale, height};  // y up
+    DrawQuad(renderer_, word.texture.get(), toWindow, local, Rect{0, 0, 1, 1},
+             token.emoji ? emojiColor : style.color);
   }
 }
 

@@ -33,7 +33,7 @@ class TextRenderer {
 
  private:
   struct Word {
-    TexturePtr texture;  // null for what draws nothing
+    TexturePtr texture;           // null for what draws nothing
     float width = 0, height = 0;  // pixels of the texture
   };
   // face "" is the emoji font, at its one size

@@ -4,17 +4,16 @@ namespace engine::sdl {
 namespace {
 
 bool IsEmojiModifier(char32_t point) {
-  return point == 0x200D                          // zero-width joiner
-         || point == 0xFE0F || point == 0xFE0E    // variation selectors
-         || point == 0x20E3                       // combining keycap
-         || (point >= 0x1F3FB && point <= 0x1F3FF)  // skin tones
+  return point == 0x200D                             // zero-width joiner
+         || point == 0xFE0F || point == 0xFE0E       // variation selectors
+         || point == 0x20E3                          // combining keycap
+         || (point >= 0x1F3FB && point <= 0x1F3FF)   // skin tones
          || (point >= 0xE0020 && point <= 0xE007F);  // tag sequences (flags)
 }
 
 }  // namespace
 
-std::vector<FontRun> SplitFontRuns(std::u32string_view line,
-                                   const std::function<bool(char32_t)>& faceHas,
+std::vector<FontRun> SplitFontRuns(std::u32string_view line, const std::function<bool(char32_t)>& faceHas,
                                    const std::function<bool(char32_t)>& emojiHas) {
   std::vector<FontRun> runs;
   for (const char32_t point : line) {

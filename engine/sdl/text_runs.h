@@ -18,8 +18,7 @@ struct FontRun {
 // A point goes to the emoji font when the face lacks it and the emoji font has it. Joiners,
 // variation selectors, skin tones, keycaps and tags stay with the run before them, so that a
 // composed emoji reaches the emoji font whole.
-std::vector<FontRun> SplitFontRuns(std::u32string_view line,
-                                   const std::function<bool(char32_t)>& faceHas,
+std::vector<FontRun> SplitFontRuns(std::u32string_view line, const std::function<bool(char32_t)>& faceHas,
                                    const std::function<bool(char32_t)>& emojiHas);
 
 }  // namespace engine::sdl

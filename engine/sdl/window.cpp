@@ -21,11 +21,10 @@ Window::Window(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // A software renderer shows its frames straight from the window surface, not through GL.
   if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const SDL_Point size = options.width > 0 && options.height > 0
-                             ? SDL_Point{options.width, options.height}
-                             : FittingSize();
-  window_.reset(SDL_CreateWindow("Tarvix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                 size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  const SDL_Point size =
+      options.width > 0 && options.height > 0 ? SDL_Point{options.width, options.height} : FittingSize();
+  window_.reset(SDL_CreateWindow("Tarvix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) throw std::runtime_error(std::string("SDL_CreateWindow: ") + LastError());
   Uint32 flags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (options.vsync && !options.software) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -52,7 +51,8 @@ Vec2 Window::PointerToDesign(int x, int y) const {
   int pointsWide = 0, pointsHigh = 0, pixelsWide = 0, pixelsHigh = 0;
   SDL_GetWindowSize(window_.get(), &pointsWide, &pointsHigh);
   SDL_GetRendererOutputSize(renderer_.get(), &pixelsWide, &pixelsHigh);
-  const float density = pointsWide > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(pointsWide) : 1.f;
+  const float density =
+      pointsWide > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(pointsWide) : 1.f;
   return letterbox().ToDesign(Vec2{static_cast<float>(x), static_cast<float>(y)} * density);
 }
 

@@ -10,7 +10,7 @@ namespace engine::sdl {
 struct WindowOptions {
   int width = 0, height = 0;  // 0: a portrait window that fits the screen
   bool vsync = true;
-  bool software = false;      // the software renderer (offscreen and headless runs)
+  bool software = false;  // the software renderer (offscreen and headless runs)
 };
 
 class Window {
@@ -20,8 +20,8 @@ class Window {
   SDL_Window& window() { return *window_; }
   SDL_Renderer& renderer() { return *renderer_; }
 
-  Letterbox letterbox() const;                   // for the current output size
-  Vec2 PointerToDesign(int x, int y) const;      // an event's window point, in design pixels
+  Letterbox letterbox() const;               // for the current output size
+  Vec2 PointerToDesign(int x, int y) const;  // an event's window point, in design pixels
   void ToggleFullScreen();
   bool vsync() const { return vsync_; }
 

@@ -16,8 +16,8 @@ std::u32string ShapeAndReorder(std::u32string_view line) {
   const std::vector<FriBidiChar> logical(line.begin(), line.end());
   std::vector<FriBidiChar> visual(logical.size());
   FriBidiParType direction = FRIBIDI_PAR_RTL;
-  if (fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction,
-                      visual.data(), nullptr, nullptr, nullptr) == 0) {
+  if (fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &direction, visual.data(),
+                      nullptr, nullptr, nullptr) == 0) {
     return std::u32string(line);  // only on allocation failure; raw text beats none
   }
   // A lam-alef ligature takes the place of the lam and leaves a filler where the alef was.

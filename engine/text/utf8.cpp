@@ -11,8 +11,11 @@ std::u32string DecodeUtf8(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                     : (lead >> 3) == 0x1E ? 4 : 0;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
     char32_t point = length == 1 ? lead : lead & (0x7F >> length);
     int taken = 1;
     while (length > 1 && taken < length && i + taken < utf8.size() &&
@@ -21,8 +24,8 @@ std::u32string DecodeUtf8(std::string_view utf8) {
       ++taken;
     }
     static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool valid = length > 0 && taken == length && point >= kSmallest[length] &&
-                       point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+    const bool valid = length > 0 && taken == length && point >= kSmallest[length] && point <= 0x10FFFF &&
+                       (point < 0xD800 || point > 0xDFFF);
     points.push_back(valid ? point : kReplacement);
     i += static_cast<size_t>(taken);
   }

@@ -1,16 +1,16 @@
-#include "app/options.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "app/options.h"
 
 namespace {
 
 using tarvix::app::ParseOptions;
 
 TEST(AppOptions, ReadsEveryOption) {
-  const auto options = ParseOptions({"--showcase", "--script", "a.script", "--data-dir", "/tmp/d",
-                                     "--seed", "42", "--window", "540x960"});
+  const auto options = ParseOptions(
+      {"--showcase", "--script", "a.script", "--data-dir", "/tmp/d", "--seed", "42", "--window", "540x960"});
   EXPECT_TRUE(options.showcase);
   EXPECT_EQ(options.script, "a.script");
   EXPECT_EQ(options.dataDir, "/tmp/d");

@@ -16,7 +16,7 @@ TEST(FrameCache, KeepsWhatFramesUseAndDropsWhatTheyStopUsing) {
     EXPECT_EQ(cache.Get("title", make), 1);  // used every frame: never made again
     cache.EndFrame();
   }
-  EXPECT_EQ(cache.size(), 1u);               // "coins" went unused for more than two frames
+  EXPECT_EQ(cache.size(), 1u);  // "coins" went unused for more than two frames
   EXPECT_EQ(cache.Get("coins", make), 3);
 }
 

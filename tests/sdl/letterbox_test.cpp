@@ -13,11 +13,11 @@ TEST(Letterbox, FitsTheDesignCanvasAndCentresIt) {
     float scale;
     Vec2 offset;
   } cases[] = {
-      {540, 960, 0.5f, {0, 0}},           // same aspect ratio: no bars
+      {540, 960, 0.5f, {0, 0}},             // same aspect ratio: no bars
       {1080, 1080, 0.5625f, {236.25f, 0}},  // square: bars left and right
       {1920, 1080, 0.5625f, {236.25f + 420, 0}},
-      {1080, 2400, 1, {0, 240}},          // taller than the design: bars above and below
-      {0, 600, 1, {0, 0}},                // minimised
+      {1080, 2400, 1, {0, 240}},  // taller than the design: bars above and below
+      {0, 600, 1, {0, 0}},        // minimised
   };
   for (const auto& c : cases) {
     const auto box = FitDesign(c.width, c.height);

@@ -67,10 +67,10 @@ class RendererTest : public testing::Test {
 TEST_F(RendererTest, CanvasIsLetterboxedAndPicturesLandWhereTheScreenSays) {
   Open(316, 384);
   const std::vector<DrawCommand> commands{Picture("", {540, 960}, {200, 200})};  // plain white
-  EXPECT_EQ(PixelAfter(commands, 10, 100), 0xFF000000u);       // left bar
-  EXPECT_EQ(PixelAfter(commands, 60, 10), 0xFF00FF00u);        // canvas background
-  EXPECT_EQ(PixelAfter(commands, 50 + 108, 192), 0xFFFFFFFFu); // the screen centre
-  EXPECT_EQ(PixelAfter(commands, 50 + 108 + 25, 192), 0xFF00FF00u);  // beyond its 40-pixel width
+  EXPECT_EQ(PixelAfter(commands, 10, 100), 0xFF000000u);                         // left bar
+  EXPECT_EQ(PixelAfter(commands, 60, 10), 0xFF00FF00u);                          // canvas background
+  EXPECT_EQ(PixelAfter(commands, 50 + 108, 192), 0xFFFFFFFFu);                   // the screen centre
+  EXPECT_EQ(PixelAfter(commands, 50 + 108 + 25, 192), 0xFF00FF00u);              // beyond its 40-pixel width
 }
 
 TEST_F(RendererTest, PicturesFaceTheRightWayAndMirrorWhenFlipped) {

@@ -4,8 +4,8 @@
 
 namespace {
 
-using engine::sdl::SplitFontRuns;
 using engine::sdl::FontRun;
+using engine::sdl::SplitFontRuns;
 
 // A face with Latin, Arabic and the joiner (as the Persian face has); emoji elsewhere.
 bool FaceHas(char32_t p) { return p < 0x2000 || p == 0x200D || (p >= 0xFB50 && p <= 0xFEFC); }

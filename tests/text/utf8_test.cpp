@@ -15,13 +15,13 @@ TEST(Utf8, MalformedSequencesBecomeOneReplacementEach) {
     const char* bytes;
     std::u32string points;
   } cases[] = {
-      {"a\xC3", U"a\uFFFD"},              // truncated at the end
-      {"\xE2\x82x", U"\uFFFDx"},          // truncated before an ASCII byte
-      {"\x80z", U"\uFFFDz"},              // stray continuation byte
-      {"\xC0\xAF", U"\uFFFD"},            // overlong slash
-      {"\xED\xA0\x80", U"\uFFFD"},        // surrogate half
-      {"\xF4\x90\x80\x80", U"\uFFFD"},    // beyond U+10FFFF
-      {"\xFF", U"\uFFFD"},                // never a lead byte
+      {"a\xC3", U"a\uFFFD"},            // truncated at the end
+      {"\xE2\x82x", U"\uFFFDx"},        // truncated before an ASCII byte
+      {"\x80z", U"\uFFFDz"},            // stray continuation byte
+      {"\xC0\xAF", U"\uFFFD"},          // overlong slash
+      {"\xED\xA0\x80", U"\uFFFD"},      // surrogate half
+      {"\xF4\x90\x80\x80", U"\uFFFD"},  // beyond U+10FFFF
+      {"\xFF", U"\uFFFD"},              // never a lead byte
   };
   for (const auto& c : cases) {
     EXPECT_EQ(engine::DecodeUtf8(c.bytes), c.points) << c.bytes;
