@@ -56,6 +56,12 @@ TEST_F(MainMenuTest, ALockedModeOffersItsUnlockAndTheStoryStaysShutSilently) {
   EXPECT_EQ(menu.coinNeededToUnlock, 200);
   EXPECT_EQ(menu.unlockPriceText->text, engine::PersianDisplay("با 200 سکه بازش میکنم"));
   EXPECT_FALSE(menu.levelSelect->node().activeSelf());
+  Game().player.CoinCount = 150;  // too few: the offer closes and nothing is bought
+  menu.UnlockModeWithCoin();
+  EXPECT_FALSE(menu.notEnoughStarsPanel->activeSelf());
+  EXPECT_TRUE(Game().isModeLocked(GameplayModes::DonutMode_1));
+  Game().player.CoinCount = 500;
+  menu.SelectMode("DonutMode_1");
   const int coins = Game().player.CoinCount;
   menu.UnlockModeWithCoin();
   EXPECT_EQ(Game().player.CoinCount, coins - 200);
@@ -85,6 +91,17 @@ TEST_F(MainMenuTest, BackClosesTheModeSelectThenAsksTwiceBeforeQuitting) {
   EXPECT_EQ(quits, 0);
   PressBack();
   EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MainMenuTest, TheStoryEntryListsTheEpisodesOnceOneIsFinished) {
+  Prefs::Set(keys::currentEpisode, 1);
+  MainMenuScript& menu = Menu();
+  menu.OnPointerDownPlay();
+  menu.SelectMode("JellyMode");
+  ASSERT_TRUE(menu.levelSelect->node().activeSelf());
+  runtime.Advance(0.5);
+  EXPECT_EQ(menu.levelSelect->tiles().size(), 2u);  // the story file's two episodes
+  EXPECT_FALSE(menu.levelSelect->seasonNameText->node().activeSelf());
 }
 
 TEST_F(MainMenuTest, ReturningFromALevelReopensThatModesLevelSelect) {
