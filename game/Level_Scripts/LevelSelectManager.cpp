@@ -62,8 +62,9 @@ Lang LevelSelectManager::GetSelectedLang() const {
   return game.playerExtra.JellyModeLang;
 }
 
+// Counted in the language the panel lists, which is the one its levels will be played in.
 int LevelSelectManager::GetLevelCount(GameplayModes mode) const {
-  const bool en = Game().selectedLang == Lang::En;
+  const bool en = selectedLang == Lang::En;
   switch (mode) {
     case GameplayModes::DonutMode_1: return en ? kEnglishLevelCount : LevelSelectCounts::donut1FaLevelcount;
     case GameplayModes::DonutMode_2: return en ? kEnglishLevelCount : LevelSelectCounts::donut2FaLevelcount;

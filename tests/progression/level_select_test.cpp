@@ -80,6 +80,31 @@ TEST_F(LevelSelectTest, OnlyOpenTilesLoadTheirLevel) {
   EXPECT_EQ(runtime.scenes().activeSceneName(), "CookieMode");
 }
 
+TEST_F(LevelSelectTest, AnEnglishPlayerSeesOneSeasonOfTwentyWhateverWasPlayedLast) {
+  CompleteCookieLevels(0);
+  Game().player.CookieModeLang = Lang::En;
+  Game().selectedLang = Lang::Fa;  // the last mode played was Persian
+  LevelSelectManager& panel = OpenPanel(GameplayModes::CookieMode);
+  EXPECT_EQ(panel.selectedLang, Lang::En);
+  EXPECT_EQ(panel.maxSeasonNumber, 0);
+  EXPECT_EQ(panel.tiles().size(), 20u);
+  EXPECT_EQ(panel.modeNameText->text, "Jam");
+}
+
+TEST_F(LevelSelectTest, AfterAFinishedLevelTheCurrentTileUnlocks) {
+  CompleteCookieLevels(3);
+  LevelSelectManager& panel = OpenPanel(GameplayModes::CookieMode);
+  panel.Open(true);
+  runtime.Advance(0.2);
+  LevelTile& current = Tile(4);
+  EXPECT_TRUE(current.unlock->node().activeSelf());
+  runtime.Advance(0.35 + 0.5);  // half a second, then the frames at 0.1 s each
+  EXPECT_EQ(current.unlock->picture, "unlock_4");
+  runtime.Advance(0.4);
+  EXPECT_FLOAT_EQ(current.unlock->color.a, 0);
+  EXPECT_FALSE(Tile(3).unlock->node().activeSelf());
+}
+
 TEST_F(LevelSelectTest, TheStoryListReplaysSeenEpisodesOnly) {
   Prefs::Set(keys::currentEpisode, 1);
   OpenPanel(GameplayModes::JellyMode);
