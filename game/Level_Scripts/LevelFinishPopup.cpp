@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Helper_Scripts/GameManager.h"
-#include "Level_Scripts/FinishPlan.h"
 #include "Level_Scripts/LevelFinishCharacter.h"
 #include "Level_Scripts/LevelReward.h"
 #include "Level_Scripts/StarScripts.h"
@@ -57,12 +56,10 @@ void LevelFinishPopup::Close() { node().SetActive(false); }
 
 void LevelFinishPopup::OnEnable() { RunFinishSequence(); }
 
-void LevelFinishPopup::RunFinishSequence() {
+// Steps 1 to 3: the totals as they are before the reward, and the level's number.
+void LevelFinishPopup::ShowTotals() {
   GameManager& game = *GameManager::instance;
-  Player& player = game.player;
-  const GameplayModes mode = game.selectedMode;
-  const bool cookie = mode == GameplayModes::CookieMode;
-
+  const Player& player = game.player;
   if (hooks.muteMusic) hooks.muteMusic(true);
   levelFinishCharacter->character->SetActive(true);
   ui::SetText(*totalCoin, std::to_string(player.CoinCount));
@@ -70,67 +67,81 @@ void LevelFinishPopup::RunFinishSequence() {
   ui::SetText(*totalZerandi, std::to_string(player.ZerandiCount));
   for (engine::Text* added : {addedCoin, addedZerandi, addedStar}) added->text.clear();
   seasonFinishText->node().SetActive(false);
-
-  if (cookie)
+  if (game.selectedMode == GameplayModes::CookieMode)
     game.SaveCookieLevelStatus(level.LevelNumber, level.allKeyAnswersFound,
                                game.selectedLang == Lang::En ? "En" : "Fa");
   number = level.LevelNumber + 1;
   ui::SetText(*levelNumber, "مرحله " + std::to_string(number));
+}
 
-  const auto* completed = player.CompletedLevels(mode, game.selectedLang);
+// Step 4: what this finish is, taken before the level is recorded.
+FinishPlan LevelFinishPopup::Plan() {
+  GameManager& game = *GameManager::instance;
+  const auto* completed = game.player.CompletedLevels(game.selectedMode, game.selectedLang);
   isReallyFinished = completed == nullptr || std::ranges::find(*completed, level.LevelId) == completed->end();
   FinishFacts facts;
   facts.number = number;
   facts.reallyFinished = isReallyFinished;
   facts.frontier = game.IsLastLevel(number - 1);
-  facts.cookieMode = cookie;
+  facts.cookieMode = game.selectedMode == GameplayModes::CookieMode;
   facts.englishEdition = IsEnglishEdition();
   facts.tutorialLevel = IsTutorialLevel(number);
   facts.videoAvailable = VideoAvailable();
-  const FinishPlan plan = PlanFinish(facts);
+  videoOffered_ = isReallyFinished && facts.frontier && number % 20 != 0;
+  return PlanFinish(facts);
+}
 
-  videoOffered_ = plan.pays && facts.frontier && number % 20 != 0;
-  if (!plan.pays) {
+// Steps 6 to 18, for a level finished for the first time.
+void LevelFinishPopup::PayAndRecord(const FinishPlan& plan) {
+  GameManager& game = *GameManager::instance;
+  Player& player = game.player;
+  if (StoryTeller::instance != nullptr && StoryTeller::instance->isCurrentLevel)
+    StoryTeller::instance->FinishCurrentEpisode();
+  SwitchVideoButton(plan.offerVideo);
+  if (plan.clearSavedDiscovered && hooks.clearSavedDiscovered) hooks.clearSavedDiscovered();
+
+  const LevelReward reward = RewardFor(game.selectedMode, level);
+  rewardCoin = reward.coins;
+  zerandiReward = reward.zerandi;
+  ui::SetText(*addedCoin, Plus(rewardCoin));
+  ui::SetText(*addedZerandi, Plus(zerandiReward));
+  player.CoinCount += rewardCoin;
+  player.ZerandiCount += zerandiReward;
+  if (hooks.recordLevel) hooks.recordLevel();
+  player.Save();
+  game.SetUiElements();
+
+  if (plan.openWheel && WheelOfChance::instance != nullptr) {
+    WheelOfChance::instance->CreatePrizeList(number - 1);
+    WheelOfChance::instance->ShowWheel();
+  }
+  if (plan.seasonCaption) {
+    ui::SetText(*seasonFinishText, "تبریک!! فصل " + game.currentSeasonName + " تمام شد");
+    seasonFinishText->node().SetActive(true);
+  }
+  if (plan.celebration == Celebration::Chest)
+    levelFinishCharacter->ShowPrize();
+  else
+    levelFinishCharacter->ShowCharacter();
+  UpdateStars();
+
+  if (plan.resetCupAnswers && hooks.resetLastLevelDummyAnswers) hooks.resetLastLevelDummyAnswers();
+  if (game.selectedMode == GameplayModes::DonutMode_1 && game.selectedLang == Lang::Fa && level.LevelNumber == 369)
+    MergeDonutProgress(player);
+}
+
+void LevelFinishPopup::RunFinishSequence() {
+  ShowTotals();
+  const FinishPlan plan = Plan();
+  if (plan.pays) {
+    PayAndRecord(plan);
+  } else {  // a replay: nothing is paid or saved
     SwitchVideoButton(false);
     levelFinishCharacter->ShowCharacter();
-  } else {
-    if (StoryTeller::instance != nullptr && StoryTeller::instance->isCurrentLevel)
-      StoryTeller::instance->FinishCurrentEpisode();
-    SwitchVideoButton(plan.offerVideo);
-    if (plan.clearSavedDiscovered && hooks.clearSavedDiscovered) hooks.clearSavedDiscovered();
-
-    const LevelReward reward = RewardFor(mode, level);
-    rewardCoin = reward.coins;
-    zerandiReward = reward.zerandi;
-    ui::SetText(*addedCoin, Plus(rewardCoin));
-    ui::SetText(*addedZerandi, Plus(zerandiReward));
-    player.CoinCount += rewardCoin;
-    player.ZerandiCount += zerandiReward;
-    if (hooks.recordLevel) hooks.recordLevel();
-    player.Save();
-    game.SetUiElements();
-
-    if (plan.openWheel && WheelOfChance::instance != nullptr) {
-      WheelOfChance::instance->CreatePrizeList(number - 1);
-      WheelOfChance::instance->ShowWheel();
-    }
-    if (plan.seasonCaption) {
-      ui::SetText(*seasonFinishText, "تبریک!! فصل " + game.currentSeasonName + " تمام شد");
-      seasonFinishText->node().SetActive(true);
-    }
-    if (plan.celebration == Celebration::Chest)
-      levelFinishCharacter->ShowPrize();
-    else
-      levelFinishCharacter->ShowCharacter();
-    UpdateStars();
-
-    if (plan.resetCupAnswers && hooks.resetLastLevelDummyAnswers) hooks.resetLastLevelDummyAnswers();
-    if (mode == GameplayModes::DonutMode_1 && game.selectedLang == Lang::Fa && level.LevelNumber == 369)
-      MergeDonutProgress(player);
   }
-
+  const GameplayModes mode = GameManager::instance->selectedMode;
   if (mode == GameplayModes::DonutMode_1) TutorialScript::CheckForTutorialLevelFinish(number);
-  if (cookie) TutorialScript::CheckForTutorialCookieLevelFinish(number);
+  if (mode == GameplayModes::CookieMode) TutorialScript::CheckForTutorialCookieLevelFinish(number);
   if (ParticleScripts::instance != nullptr) ParticleScripts::instance->SimulateParticle(particleNames::Confetti);
 }
 

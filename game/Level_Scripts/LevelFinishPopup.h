@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "Level_Scripts/FinishPlan.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
@@ -79,7 +80,9 @@ class LevelFinishPopup : public engine::Component, public engine::SingleInstance
 
  private:
   void RunFinishSequence();
-  void PayAndRecord(bool frontier);
+  void ShowTotals();
+  FinishPlan Plan();
+  void PayAndRecord(const FinishPlan& plan);
   void UpdateStars();
   void PulseStar();
   void ShowRewardCoin();

@@ -9,6 +9,7 @@
 #include "Level_Scripts/LevelTile.h"
 #include "Level_Scripts/NameHelper.h"
 #include "Level_Scripts/SeasonRules.h"
+#include "Menu_Scripts/MainMenuScript.h"
 #include "Menu_Scripts/Widgets.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "cookie/CookieGameplayScripts.h"
@@ -25,6 +26,14 @@ namespace {
 constexpr int kEnglishLevelCount = 20;
 
 GameManager& Game() { return *GameManager::instance; }
+
+// Through the main menu, which shows its loading panel meanwhile.
+void LoadScene(std::string_view name) {
+  if (MainMenuScript::instance != nullptr)
+    MainMenuScript::instance->LoadScene(name);
+  else
+    engine::LoadSceneAsync(name);
+}
 
 int StoryEpisodeCount() { return static_cast<int>(Game().allStory.size()); }
 
@@ -185,9 +194,9 @@ void LevelSelectManager::OpenLevel(int levelNumber) {
       if (StoryTeller::instance != nullptr) StoryTeller::instance->ShowEpisode(levelNumber);
     } else if (selectedMode == GameplayModes::CookieMode) {
       SelectedCookieLevelNumber() = levelNumber;
-      engine::LoadSceneAsync("CookieMode");
+      LoadScene("CookieMode");
     } else if (engine::Runtime::Current().scenes().IsRegistered("Gameplay")) {
-      engine::LoadSceneAsync("Gameplay");
+      LoadScene("Gameplay");
     } else if (SorryPopup::instance != nullptr) {
       SorryPopup::instance->ShowPopup("این بخش در آپدیت بعدی اضافه خواهد شد");
       return;
