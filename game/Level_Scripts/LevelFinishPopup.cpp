@@ -49,12 +49,17 @@ void MergeDonutProgress(Player& player) {
 void LevelFinishPopup::Open(FinishedLevel finished) {
   level = std::move(finished);
   if (node().activeSelf()) node().SetActive(false);
+  opening_ = true;
   node().SetActive(true);
 }
 
 void LevelFinishPopup::Close() { node().SetActive(false); }
 
-void LevelFinishPopup::OnEnable() { RunFinishSequence(); }
+void LevelFinishPopup::OnEnable() {
+  if (!opening_) return;  // shown by Open() only
+  opening_ = false;
+  RunFinishSequence();
+}
 
 // Steps 1 to 3: the totals as they are before the reward, and the level's number.
 void LevelFinishPopup::ShowTotals() {

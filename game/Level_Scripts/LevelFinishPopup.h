@@ -87,6 +87,7 @@ class LevelFinishPopup : public engine::Component, public engine::SingleInstance
   void PulseStar();
   void ShowRewardCoin();
   bool videoOffered_ = false;
+  bool opening_ = false;
 };
 
 // Builds the popup (inactive) under `parent`, a canvas of the gameplay screen.

@@ -58,10 +58,9 @@ void BuildCelebration(engine::Node& card, LevelFinishPopup& popup, engine::Node&
 LevelFinishPopup& BuildLevelFinishPopup(engine::Node& parent) {
   engine::Node& root = parent.AddChild("LevelFinishPopup");
   root.drawOrder = 40;
-  root.SetActive(false);  // opening it runs the finish sequence
+  auto& popup = root.AddComponent<LevelFinishPopup>();  // takes the shared slot now
   ui::DimLayer(root, "Dim");
   engine::Node& card = ui::Picture(root, "Card", "panel", {960, 1220}, {0, 20}).node();
-  auto& popup = root.AddComponent<LevelFinishPopup>();
 
   ui::Picture(card, "Ribbon", "panel_header", {748, 178}, {0, 610});
   popup.levelNumber = &ui::Label(card, "LevelNumber", "", {600, 120}, {0, 622}, 72, engine::Color::White(), true);
@@ -96,6 +95,7 @@ LevelFinishPopup& BuildLevelFinishPopup(engine::Node& parent) {
   BuildWheelOfChance(parent);
   if (ParticleScripts::instance == nullptr) BuildParticles(parent);
   VideoAdManager::Ensure();
+  root.SetActive(false);  // Open() shows it and runs the finish sequence
   return popup;
 }
 

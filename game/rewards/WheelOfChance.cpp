@@ -1,5 +1,6 @@
 #include "rewards/WheelOfChance.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Helper_Scripts/GameManager.h"
@@ -23,6 +24,9 @@ void WheelOfChance::CreatePrizeList(int /*levelNumber*/) {
 }
 
 void WheelOfChance::ShowWheel() {
+  // Over the level-finish popup, wherever its screen has put it.
+  if (const LevelFinishPopup* popup = LevelFinishPopup::instance; popup && popup->node().parent() == node().parent())
+    node().drawOrder = std::max(node().drawOrder, popup->node().drawOrder + 1);
   wheelContainer->SetActive(true);
   ResetWheel();
   StopCoroutine(lamps_);

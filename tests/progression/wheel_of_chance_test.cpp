@@ -56,6 +56,14 @@ TEST_F(WheelOfChanceTest, TheFourthWordConnectLevelAlwaysWinsAHundredCoins) {
   }
 }
 
+TEST_F(WheelOfChanceTest, ShowsOverThePopupWhateverOrderTheScreenGaveIt) {
+  OpenScene("CookieMode", [](engine::Node& canvas) { BuildLevelFinishPopup(canvas).node().drawOrder = 90; });
+  CompleteCookieLevels(11);
+  LevelFinishPopup::instance->Open({11, CookieId(11), 1, true});
+  ASSERT_TRUE(WheelShown());
+  EXPECT_GT(Wheel().node().drawOrder, 90);
+}
+
 TEST_F(WheelOfChanceTest, ASecondPressWhileTurningIsIgnored) {
   FinishCookieLevel(11);
   engine::ScopedLogCapture log;
