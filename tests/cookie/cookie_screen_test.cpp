@@ -174,6 +174,9 @@ TEST_F(CookieScreenTest, CellsRevealedOnTheFrontierLevelSurviveARestartOfThatLev
   CookieHelpScript::instance->GetHelp();
   EXPECT_EQ(Prefs::Get(keys::savedDiscovered), "4,13");
 
+  // A restart of the game: nothing in memory, the stores read back from their files.
+  CookieGameplayScripts::savedDiscovered.clear();
+  engine::Preferences::Close();
   Open();
   EXPECT_TRUE(Discovered(4) && Discovered(13));
   EXPECT_FALSE(Discovered(5));
