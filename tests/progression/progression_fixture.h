@@ -40,7 +40,8 @@ class ProgressionTest : public ::testing::Test {
     GameManager::hooks = {};
     engine::Json levels = engine::Json::array();
     for (int i = 0; i < kCookieLevels; ++i)
-      levels.push_back({{"LevelId", CookieId(i)}, {"LevelNumber", i}, {"Letters", {"ا", "ب"}}, {"Answers", {"اب"}}});
+      levels.push_back({{"LevelId", CookieId(i)}, {"LevelNumber", i}, {"Letters", {"ا", "ب", "د"}}, {"Answers", {"باد"}},
+                        {"AnswersCellNumbers", {"13,14,15"}}});
     WriteContent("Levels/cookie-levels-fa.json", levels.dump());
     WriteContent("story/StoryJson.json", R"([
       {"EpisodeNumber": 0, "Title": "آغاز", "Place": "کافه", "Time": "none", "Dialogs": [
