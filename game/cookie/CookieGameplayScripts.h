@@ -70,8 +70,6 @@ class CookieGameplayScripts : public engine::Component,
   void ShowSeasonStart(int levelNumber);
   void ShowAllLevelsFinishedPanel();
 
-  bool isLevelFinishing() const { return finishing_; }
-
  private:
   bool IsFrontierLevel() const;
   void ApplyJudgement(const Judgement& judged, const std::vector<CookieLetter*>& picked);

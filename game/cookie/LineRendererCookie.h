@@ -45,7 +45,6 @@ class LineRendererCookie : public engine::Component,
 
   void EnableDrag() { enabled_ = true; }
   void DisableDrag() { enabled_ = false; }
-  bool dragEnabled() const { return enabled_; }
   // Stops tracing for good: no more touches, and the word and the line are cleared.
   void EndDrag();
   // Sends the picked letters to the screen's controller.
