@@ -5,6 +5,7 @@
 
 #include "Helper_Scripts/IEnumerableExtension.h"
 #include "Helper_Scripts/Prefs.h"
+#include "Helper_Scripts/StoredRecord.h"
 #include "Helper_Scripts/StringHelpers.h"
 #include "Level_Scripts/LevelCatalogs.h"
 #include "engine/core/runtime.h"
@@ -31,15 +32,11 @@ void PointAtLanguage(std::string& name, Lang lang) {
     name.replace(at, from.size(), to);
 }
 
+// An unreadable status reads as empty: it only marks finished levels, which play on without it.
 std::map<int, bool> ReadLevelStatus(Lang lang) {
   std::string stored = Prefs::Get(keys::CookieLevelStatus(lang));
   if (stored.empty()) return {};
-  try {
-    return engine::Json::parse(stored).get<std::map<int, bool>>();
-  } catch (const nlohmann::json::exception& error) {
-    engine::DebugLog(std::string("GameManager: the word-connect level status does not parse (") + error.what() + "); it reads as empty");
-    return {};
-  }
+  return ParseStoredRecord<std::map<int, bool>>(stored, "Word-connect level status").value_or(std::map<int, bool>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
+#include "Helper_Scripts/StoredRecord.h"
 #include "engine/util/debug_log.h"
 
 namespace tarvix {
@@ -16,13 +17,9 @@ Player Player::NewPlayer() {
 Player Player::Load() {
   std::string stored = Prefs::Get(keys::player);
   if (!stored.empty()) {
-    try {
-      return engine::Json::parse(stored).get<Player>();
-    } catch (const nlohmann::json::exception& error) {
-      engine::DebugLog(std::string("Player: the stored record does not parse (") + error.what() +
-                       "); it is kept under \"playerUnreadable\" and a new record starts");
-      Prefs::Set(keys::playerUnreadable, stored);
-    }
+    if (auto player = ParseStoredRecord<Player>(stored, "Player")) return *std::move(player);
+    engine::DebugLog("Player: the unreadable text is kept under \"playerUnreadable\" and a new record starts");
+    Prefs::Set(keys::playerUnreadable, stored);
   }
   Player player = NewPlayer();
   player.Save();

@@ -1,6 +1,7 @@
 #include "Helper_Scripts/PlayerExtra.h"
 
 #include "Helper_Scripts/Prefs.h"
+#include "Helper_Scripts/StoredRecord.h"
 #include "engine/util/debug_log.h"
 
 namespace tarvix {
@@ -17,11 +18,8 @@ PlayerExtra PlayerExtra::NewRecord() {
 PlayerExtra PlayerExtra::Load() {
   std::string stored = Prefs::Get(keys::playerExtra);
   if (!stored.empty()) {
-    try {
-      return engine::Json::parse(stored).get<PlayerExtra>();
-    } catch (const nlohmann::json::exception& error) {
-      engine::DebugLog(std::string("PlayerExtra: the stored record does not parse (") + error.what() + "); a new record replaces it");
-    }
+    if (auto extra = ParseStoredRecord<PlayerExtra>(stored, "PlayerExtra")) return *std::move(extra);
+    engine::DebugLog("PlayerExtra: a new record replaces the unreadable one");
   }
   PlayerExtra extra = NewRecord();
   extra.Save();

@@ -96,5 +96,20 @@ TEST_F(GameTest, PasswordIsNeverLoggedNorStoredInTheClear) {
   EXPECT_EQ(game.player.Password, "pa55-word-xyz");
 }
 
+// A record cut off inside a secret must not quote the secret when its parse failure is reported.
+TEST_F(GameTest, UnreadableRecordsAreReportedWithoutTheirSecrets) {
+  Prefs::Set(keys::player, R"({"UserName":"someone","Password":"pa55-word-xyz)");
+  Prefs::Set(keys::playerExtra, R"({"Energy":0,"UserToken":"tok-123456)");
+  engine::ScopedLogCapture log;
+  Player::Load();
+  PlayerExtra::Load();
+  EXPECT_TRUE(log.Contains("Player:"));
+  EXPECT_TRUE(log.Contains("PlayerExtra:"));
+  for (const auto& line : log.Lines()) {
+    EXPECT_EQ(line.find("pa55"), std::string::npos) << line;
+    EXPECT_EQ(line.find("tok-"), std::string::npos) << line;
+  }
+}
+
 }  // namespace
 }  // namespace tarvix
