@@ -4,7 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/text/persian.h"
 #include "engine/ui/toast.h"
+#include "Popup_Scripts/PopupManager.h"
 #include "progression_fixture.h"
+#include "rewards/VideoAd_Scripts/VideoAdManager.h"
 
 namespace tarvix::testing {
 namespace {
@@ -102,6 +104,18 @@ TEST_F(MainMenuTest, TheStoryEntryListsTheEpisodesOnceOneIsFinished) {
   runtime.Advance(0.5);
   EXPECT_EQ(menu.levelSelect->tiles().size(), 2u);  // the story file's two episodes
   EXPECT_FALSE(menu.levelSelect->seasonNameText->node().activeSelf());
+}
+
+TEST_F(MainMenuTest, AVideoWatchedInTheMenuOffersTwentyFiveCoinsToClaim) {
+  Menu();
+  const int coins = Game().player.CoinCount;
+  ASSERT_TRUE(VideoAdManager::instance->IsAdAvailable());
+  VideoAdManager::instance->ShowAd();
+  ASSERT_TRUE(PopupManager::instance->claimPrizePopup->activeSelf());
+  EXPECT_EQ(Game().player.CoinCount, coins);  // nothing before the claim
+  PopupManager::instance->ClaimPrize();
+  EXPECT_EQ(Game().player.CoinCount, coins + 25);
+  EXPECT_FALSE(PopupManager::instance->claimPrizePopup->activeSelf());
 }
 
 TEST_F(MainMenuTest, ReturningFromALevelReopensThatModesLevelSelect) {
