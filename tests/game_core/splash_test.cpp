@@ -2,6 +2,7 @@
 #include "Scenes/LoadingScript.h"
 #include "Scenes/SceneRegistry.h"
 #include "Scenes/SplashScript.h"
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "engine/platform/platform.h"
 #include "engine/text/persian.h"
 #include "engine/ui/image.h"
@@ -59,6 +60,25 @@ TEST_F(SplashTest, TheSplashWaitsForTheInitialDataAnswer) {
   answer();
   runtime.Advance(0.1);
   EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
+}
+
+TEST_F(SplashTest, AnEnglishEditionAnswerPointsTheFirstDonutModeAtEnglish) {
+  std::function<void()> answer;
+  GameManager::hooks.sendInitialDataRequest = [&](std::function<void()> after) { answer = std::move(after); };
+  runtime.scenes().LoadScene("SplashScreen");
+  runtime.Advance(0.1);
+  ASSERT_TRUE(answer);
+  InitialDataWebServices::result.isEng = true;
+  answer();
+  InitialDataWebServices::result = {};
+  runtime.Advance(0.1);
+  GameManager& game = *GameManager::instance;
+  EXPECT_EQ(game.selectedMode, GameplayModes::DonutMode_1);
+  EXPECT_EQ(game.selectedLang, Lang::En);
+  EXPECT_EQ(game.player.DonutMode1Lang, Lang::En);
+  EXPECT_EQ(game.donut1LevelsJsonPath, "Levels/donut1-levels-en");
+  EXPECT_EQ(game.patterns1JsonPath, "Levels/patterns-en");
+  EXPECT_EQ(game.cookieLevelsJsonPath, "Levels/cookie-levels-fa");
 }
 
 TEST_F(SplashTest, ResetKeepsTheOneGameManagerWithFreshRecords) {
