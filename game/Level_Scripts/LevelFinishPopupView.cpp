@@ -75,6 +75,9 @@ LevelFinishPopup& BuildLevelFinishPopup(engine::Node& parent) {
   popup.totalStar = stars.total;
   popup.addedStar = stars.added;
   popup.starIcon = stars.icon;
+  // The star rests at scale 0.67, where its pulse ends.
+  stars.icon->size = {137, 137};
+  stars.icon->localScale = {0.67f, 0.67f, 1};
 
   BuildCelebration(card, popup, *coins.icon);
 
