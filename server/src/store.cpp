@@ -267,7 +267,7 @@ std::vector<Match> Store::RecentMatches(int64_t accountId, int count) {
   return Run(pool_, [&](SqlConnection& c) {
     std::vector<Match> matches;
     for (const SqlRow& row : c.Query("SELECT " + std::string(kMatchColumns) +
-                                         " FROM matches WHERE account_id = $1 ORDER BY created_at DESC, match_key LIMIT $2",
+                                         " FROM matches WHERE account_id = $1 ORDER BY state, created_at DESC LIMIT $2",
                                      {accountId, count}))
       matches.push_back(ReadMatch(row));
     return matches;

@@ -111,7 +111,7 @@ class Store {
   std::optional<Match> FindMatch(const std::string& key);
   bool FinishMatch(const MatchResult& result);  // false: the match was not open (a replay)
   bool ChangeWheel(const WheelChange& change);   // false: another respin came first
-  std::vector<Match> RecentMatches(int64_t accountId, int count);  // newest first
+  std::vector<Match> RecentMatches(int64_t accountId, int count);  // open ones first, then newest first
   std::vector<MatchOutcome> RecentOutcomes(int64_t accountId, int count);
   // Accounts other than `accountId` whose league currency lies in [low, high], nearest first.
   std::vector<Account> OpponentCandidates(int64_t accountId, int cookies, int low, int high, int limit);
