@@ -8,6 +8,7 @@
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
+#include "Menu_Scripts/Edition.h"
 #include "cookie/CookieModeScreen.h"
 #include "cookie/CookieProgress.h"
 #include "cookie/CupDummyAnswer.h"
@@ -26,7 +27,6 @@
 #include "engine/util/random.h"
 #include "hints/CookieHelpScript.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
-#include "Menu_Scripts/Edition.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
 
