@@ -19,6 +19,11 @@ std::optional<int> AsInt(const Json& value) {
 }  // namespace
 
 PlainPreferences::PlainPreferences(std::filesystem::path file) : file_(std::move(file)) {
+  Load();
+  if (needsRewrite_) KeepUnreadableCopy(file_);
+}
+
+void PlainPreferences::Load() {
   if (!std::filesystem::exists(file_)) return;
   auto text = ReadWholeFile(file_);
   Json stored = text ? Json::parse(text.value(), nullptr, /*allow_exceptions=*/false) : Json();

@@ -1,6 +1,7 @@
 // The plain preference store: keys to integers or strings, kept as one JSON file that is
 // rewritten atomically (temporary file, fsync, rename) on every change. A file that cannot be
-// read is reported in the debug log and reads as empty; the next change rewrites it whole.
+// read is reported in the debug log, copied to "<file>.unreadable" and reads as empty; the next
+// change rewrites it whole.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,7 @@ class PlainPreferences {
 
  private:
   using Value = std::variant<int, std::string>;
+  void Load();
   bool Set(std::string_view key, Value value);
   bool WriteLocked();
 

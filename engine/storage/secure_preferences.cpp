@@ -142,6 +142,7 @@ SecurePreferences::SecurePreferences(std::filesystem::path file, std::string_vie
     : file_(std::move(file)), key_(DeriveKey(keyMaterial, deviceId)) {
   if (keyMaterial.empty()) DebugLog("Secure preferences: the key setting is empty; values are sealed by the device id alone");
   Load();
+  if (needsRewrite_) KeepUnreadableCopy(file_);
 }
 
 void SecurePreferences::Load() {

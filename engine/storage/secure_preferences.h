@@ -2,7 +2,8 @@
 // sealed with AES-256-GCM under a key derived (HKDF-SHA256) from a key setting and the device id,
 // bound to its key name and type, so an edited, swapped or moved value fails to open. The file is
 // one JSON object rewritten atomically on every change. A value that fails to open is reported in
-// the debug log (without its content) and reads as missing; the next change drops it.
+// the debug log (without its content) and reads as missing; the file as it was is copied to
+// "<file>.unreadable" before the next change drops it.
 #pragma once
 
 #include <array>

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/util/debug_log.h"
+
 namespace engine {
 namespace {
 
@@ -66,6 +68,15 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
   // The rename is what makes the change durable; a folder that cannot be synced still has it.
   if (directory.valid()) ::fsync(directory.get());
   return {};
+}
+
+void KeepUnreadableCopy(const std::filesystem::path& file) {
+  std::filesystem::path copy = file;
+  copy += ".unreadable";
+  std::error_code error;
+  std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) DebugLog("Cannot keep a copy of " + file.string() + ": " + error.message());
+  else DebugLog("The unreadable " + file.string() + " is kept as " + copy.string());
 }
 
 }  // namespace engine

@@ -17,4 +17,8 @@ Outcome<std::string> ReadWholeFile(const std::filesystem::path& file);
 // Returns an empty string on success, else the reason. The file is readable by the owner only.
 std::string WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+// Copies the file to "<file>.unreadable" (replacing an earlier copy) and says so in the debug log.
+// A store that found parts of its file unreadable calls it before its next write drops them.
+void KeepUnreadableCopy(const std::filesystem::path& file);
+
 }  // namespace engine
