@@ -59,10 +59,15 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
   temporary += ".tmp";
   FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   if (!out.valid()) return Reason("cannot create", temporary);
-  if (!WriteAll(out.get(), content)) return Reason("cannot write", temporary);
-  if (::fsync(out.get()) != 0) return Reason("cannot flush", temporary);
-  if (::close(out.Release()) != 0) return Reason("cannot close", temporary);
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return Reason("cannot replace", file);
+  std::string error;
+  if (!WriteAll(out.get(), content)) error = Reason("cannot write", temporary);
+  else if (::fsync(out.get()) != 0) error = Reason("cannot flush", temporary);
+  else if (::close(out.Release()) != 0) error = Reason("cannot close", temporary);
+  else if (::rename(temporary.c_str(), file.c_str()) != 0) error = Reason("cannot replace", file);
+  if (!error.empty()) {
+    ::unlink(temporary.c_str());  // a half-written copy helps nobody
+    return error;
+  }
   std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
   FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // The rename is what makes the change durable; a folder that cannot be synced still has it.

@@ -52,4 +52,12 @@ TEST(StoreFiles, ReadableStoresLeaveNoCopy) {
   EXPECT_FALSE(std::filesystem::exists(Unreadable(plainFile)));
 }
 
+TEST(StoreFiles, AFailedReplacementLeavesNoTemporaryFile) {
+  engine::TemporaryFolder folder;
+  auto target = folder.Path() / "taken";
+  std::filesystem::create_directories(target / "inside");  // a folder cannot be replaced by a file
+  EXPECT_NE(engine::WriteFileAtomically(target, "text"), "");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "taken.tmp"));
+}
+
 }  // namespace
