@@ -3,8 +3,6 @@
 #include <limits>
 
 #include "engine/json/record.h"
-#include "engine/util/debug_log.h"
-#include "engine/util/file_io.h"
 
 namespace engine {
 namespace {
@@ -18,27 +16,19 @@ std::optional<int> AsInt(const Json& value) {
 
 }  // namespace
 
-PlainPreferences::PlainPreferences(std::filesystem::path file) : file_(std::move(file)) {
-  Load();
-  if (needsRewrite_) KeepUnreadableCopy(file_);
-}
+PlainPreferences::PlainPreferences(std::filesystem::path file) : file_(std::move(file), "Preferences") { Load(); }
 
 void PlainPreferences::Load() {
-  if (!std::filesystem::exists(file_)) return;
-  auto text = ReadWholeFile(file_);
-  Json stored = text ? Json::parse(text.value(), nullptr, /*allow_exceptions=*/false) : Json();
+  Json stored = file_.Read();
+  if (stored.is_null()) return;
   if (!stored.is_object()) {
-    DebugLog("Preferences: " + file_.string() + " is unreadable; it reads as empty until the next change");
-    needsRewrite_ = true;
+    file_.MarkUnreadable(file_.path().string() + " is unreadable; it reads as empty until the next change");
     return;
   }
   for (auto it = stored.begin(); it != stored.end(); ++it) {
     if (auto number = AsInt(it.value())) values_.emplace(it.key(), *number);
     else if (it.value().is_string()) values_.emplace(it.key(), it.value().get<std::string>());
-    else {
-      DebugLog("Preferences: the stored value of \"" + it.key() + "\" is malformed and reads as missing");
-      needsRewrite_ = true;
-    }
+    else file_.MarkUnreadable("the stored value of \"" + it.key() + "\" is malformed and reads as missing");
   }
 }
 
@@ -67,7 +57,7 @@ bool PlainPreferences::SetString(std::string_view key, std::string_view value) {
 bool PlainPreferences::Set(std::string_view key, Value value) {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);
-  if (it != values_.end() && it->second == value && !needsRewrite_) return true;  // already on disk
+  if (it != values_.end() && it->second == value && !file_.NeedsRewrite()) return true;  // already on disk
   values_.insert_or_assign(std::string(key), std::move(value));
   return WriteLocked();
 }
@@ -75,20 +65,13 @@ bool PlainPreferences::Set(std::string_view key, Value value) {
 bool PlainPreferences::DeleteAll() {
   std::lock_guard lock(mutex_);
   values_.clear();
-  std::error_code error;
-  std::filesystem::remove(file_, error);
-  if (error) DebugLog("Preferences: cannot delete " + file_.string() + ": " + error.message());
-  needsRewrite_ = static_cast<bool>(error);
-  return !error;
+  return file_.Delete();
 }
 
 bool PlainPreferences::WriteLocked() {
   Json stored = Json::object();
   for (const auto& [key, value] : values_) std::visit([&](const auto& v) { stored[key] = v; }, value);
-  std::string error = WriteFileAtomically(file_, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
-  if (!error.empty()) DebugLog("Preferences: the change was not saved: " + error);
-  needsRewrite_ = !error.empty();
-  return error.empty();
+  return file_.Write(stored);
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // The plain preference store: keys to integers or strings, kept as one JSON file that is
-// rewritten atomically (temporary file, fsync, rename) on every change. A file that cannot be
-// read is reported in the debug log, copied to "<file>.unreadable" and reads as empty; the next
-// change rewrites it whole.
+// rewritten atomically (temporary file, fsync, rename) on every change. What cannot be read is
+// reported in the debug log and reads as missing; the file is kept as "<file>.unreadable" and the
+// next change rewrites it whole.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/storage/store_file.h"
 
 namespace engine {
 
@@ -26,7 +28,7 @@ class PlainPreferences {
   bool SetString(std::string_view key, std::string_view value);
   bool DeleteAll();                                                    // every key, and the file
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& File() const { return file_.path(); }
 
  private:
   using Value = std::variant<int, std::string>;
@@ -34,10 +36,9 @@ class PlainPreferences {
   bool Set(std::string_view key, Value value);
   bool WriteLocked();
 
-  std::filesystem::path file_;
+  StoreFile file_;
   mutable std::mutex mutex_;
   std::map<std::string, Value, std::less<>> values_;
-  bool needsRewrite_ = false;  // the file holds something unreadable: the next change rewrites it
 };
 
 }  // namespace engine

@@ -12,7 +12,6 @@
 
 #include "engine/json/record.h"
 #include "engine/util/debug_log.h"
-#include "engine/util/file_io.h"
 
 namespace engine {
 namespace {
@@ -139,37 +138,30 @@ std::optional<T> Find(const Map& entries, std::string_view key) {
 }  // namespace
 
 SecurePreferences::SecurePreferences(std::filesystem::path file, std::string_view keyMaterial, std::string_view deviceId)
-    : file_(std::move(file)), key_(DeriveKey(keyMaterial, deviceId)) {
+    : file_(std::move(file), "Secure preferences"), key_(DeriveKey(keyMaterial, deviceId)) {
   if (keyMaterial.empty()) DebugLog("Secure preferences: the key setting is empty; values are sealed by the device id alone");
   Load();
-  if (needsRewrite_) KeepUnreadableCopy(file_);
 }
 
 void SecurePreferences::Load() {
-  if (!std::filesystem::exists(file_)) return;
-  auto text = ReadWholeFile(file_);
-  Json stored = text ? Json::parse(text.value(), nullptr, /*allow_exceptions=*/false) : Json();
+  Json stored = file_.Read();
+  if (stored.is_null()) return;
   const Json* format = json_detail::FindMember(stored, "format");
   const Json* entries = json_detail::FindMember(stored, "entries");
   bool ours = format != nullptr && format->is_string() && format->get_ref<const std::string&>() == kFormat;
   if (!ours || entries == nullptr || !entries->is_object()) {
-    DebugLog("Secure preferences: " + file_.string() + " is unreadable; it reads as empty until the next change");
-    needsRewrite_ = true;
+    file_.MarkUnreadable(file_.path().string() + " is unreadable; it reads as empty until the next change");
     return;
   }
-  size_t broken = 0;
   for (auto it = entries->begin(); it != entries->end(); ++it) {
     std::optional<std::string> plain = it.value().is_string() ? Open(key_, it.key(), it.value().get<std::string>()) : std::nullopt;
     std::optional<Value> value = plain ? FromPlainText<Value>(*plain) : std::nullopt;
     if (!value) {
-      ++broken;
-      DebugLog("Secure preferences: the stored value of \"" + it.key() + "\" fails its check and reads as missing");
+      file_.MarkUnreadable("the stored value of \"" + it.key() + "\" fails its check and reads as missing");
       continue;
     }
     entries_.emplace(it.key(), Entry{std::move(*value), it.value().get<std::string>()});
   }
-  needsRewrite_ = broken > 0;
-  if (broken > 0) DebugLog("Secure preferences: " + std::to_string(broken) + " value(s) dropped from " + file_.string());
 }
 
 bool SecurePreferences::GetBool(std::string_view key, bool defaultValue) const {
@@ -196,7 +188,7 @@ bool SecurePreferences::SetString(std::string_view key, std::string_view value) 
 bool SecurePreferences::Set(std::string_view key, Value value) {
   std::lock_guard lock(mutex_);
   auto it = entries_.find(key);
-  if (it != entries_.end() && it->second.value == value && !needsRewrite_) return true;  // already on disk
+  if (it != entries_.end() && it->second.value == value && !file_.NeedsRewrite()) return true;  // already on disk
   std::string sealed = Seal(key_, key, ToPlainText(value));
   entries_.insert_or_assign(std::string(key), Entry{std::move(value), std::move(sealed)});
   return WriteLocked();
@@ -205,21 +197,13 @@ bool SecurePreferences::Set(std::string_view key, Value value) {
 bool SecurePreferences::DeleteAll() {
   std::lock_guard lock(mutex_);
   entries_.clear();
-  std::error_code error;
-  std::filesystem::remove(file_, error);
-  if (error) DebugLog("Secure preferences: cannot delete " + file_.string() + ": " + error.message());
-  needsRewrite_ = static_cast<bool>(error);
-  return !error;
+  return file_.Delete();
 }
 
 bool SecurePreferences::WriteLocked() {
   Json entries = Json::object();
   for (const auto& [key, entry] : entries_) entries[key] = entry.sealed;
-  Json stored = {{"format", kFormat}, {"entries", std::move(entries)}};
-  std::string error = WriteFileAtomically(file_, stored.dump(-1, ' ', false, Json::error_handler_t::replace));
-  if (!error.empty()) DebugLog("Secure preferences: the change was not saved: " + error);
-  needsRewrite_ = !error.empty();
-  return error.empty();
+  return file_.Write({{"format", kFormat}, {"entries", std::move(entries)}});
 }
 
 }  // namespace engine

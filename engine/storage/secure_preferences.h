@@ -15,6 +15,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/store_file.h"
+
 namespace engine {
 
 class SecurePreferences {
@@ -31,7 +33,7 @@ class SecurePreferences {
   bool SetString(std::string_view key, std::string_view value);
   bool DeleteAll();                                                      // every key, and the file
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& File() const { return file_.path(); }
 
  private:
   using Value = std::variant<bool, int, std::string>;
@@ -43,11 +45,10 @@ class SecurePreferences {
   bool Set(std::string_view key, Value value);
   bool WriteLocked();
 
-  std::filesystem::path file_;
+  StoreFile file_;
   std::array<std::uint8_t, 32> key_{};
   mutable std::mutex mutex_;
   std::map<std::string, Entry, std::less<>> entries_;
-  bool needsRewrite_ = false;  // the file holds something that failed to open: the next change rewrites it
 };
 
 }  // namespace engine
