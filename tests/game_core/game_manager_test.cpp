@@ -274,6 +274,36 @@ TEST_F(GameTest, BuyingAModeTakesItsPriceOrClosesThePanel) {
   EXPECT_EQ(audio.calls.back().clip, "tapClip");
 }
 
+TEST_F(GameTest, EachCueOperationPlaysItsOwnClipOnceOverWhateverPlays) {
+  GameManager& game = StartGame();
+  const std::pair<void (GameManager::*)(), const char*> cues[] = {
+      {&GameManager::PlayTapClip, "tapClip"},
+      {&GameManager::PlayLevelFinishClip, "levelFinishClip"},
+      {&GameManager::PlayGetCoinClip, "getCoinClip"},
+      {&GameManager::PlayFailClip, "failClip"},
+      {&GameManager::PlayWheelWinClip, "wheelWin"},
+      {&GameManager::PlayWheelRotateClip, "wheelRotate"},
+      {&GameManager::PlayWordFoundClip, "wordFoundClip"},
+      {&GameManager::PlayCookieRevealWordClip, "cookie_revealWord"},
+      {&GameManager::PlayCookieChooseCookieClip, "cookie_chooseCookie"},
+      {&GameManager::PlayCookieShuffleClip, "cookie_shuffle"},
+      {&GameManager::PlayCookieWrongWordClip, "cookie_WrongWord"},
+      {&GameManager::PlayCookieDuplicateWordClip, "cookie_duplicateWord"},
+      {&GameManager::PlayCookieDummyWordFoundClip, "cookie_dummyWordFound"},
+      {&GameManager::PlayDonutHelpClip, "donut_Help"},
+      {&GameManager::PlayDonutChooseTileClip, "donut_chooseTile"},
+      {&GameManager::PlayDonutSwapTilesClip, "donut_swipeTiles"},
+      {&GameManager::PlaySkipDialogClip, "skipDialog"},
+      {&GameManager::PlayUnlockLevelClip, "unlockLevel"}};
+  auto& audio = static_cast<engine::NullAudioBackend&>(runtime.audio().backend());
+  for (auto [play, clip] : cues) {
+    (game.*play)();
+    ASSERT_FALSE(audio.calls.empty());
+    EXPECT_EQ(audio.calls.back().what, "PlayOneShot") << clip;
+    EXPECT_EQ(audio.calls.back().clip, clip);
+  }
+}
+
 TEST_F(GameTest, ForcedUpdateIsFlaggedAndShown) {
   GameManager& game = StartGame();
   bool shown = false;
