@@ -12,32 +12,77 @@ SDL_Color ToSdlColor(Color color) {
 
 namespace {
 
-// Axis-aligned quads (all of the UI but what turns) take SDL's rectangle paths, which are far
-// quicker than triangles on the software renderer.
-bool DrawAxisAligned(SDL_Renderer& renderer, SDL_Texture* texture, const Affine& toWindow, Rect local,
-                     Rect uv, SDL_Color tint) {
-  if (toWindow.b != 0 || toWindow.c != 0) return false;
-  const Vec2 corner = toWindow.Apply({local.x, local.y + local.height});  // top-left in local terms
-  const float width = toWindow.a * local.width, height = -toWindow.d * local.height;
-  const SDL_FRect target{std::min(corner.x, corner.x + width), std::min(corner.y, corner.y + height),
-                         std::abs(width), std::abs(height)};
-  if (!texture) {
+// Where SDL_RenderCopyExF puts a quad: the rectangle before turning, the clockwise turn about
+// its centre in window degrees, and the mirror.
+struct Placement {
+  SDL_FRect target{};
+  double angle = 0;
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
+// The texture's down axis fixes the turn; its right axis then either agrees (plain) or points
+// the other way (mirrored, as the card flip's back). A shear, which only a turned child of a
+// node stretched unevenly would have, is dropped. Unturned quads keep angle 0 and mirror by
+// flags, which SDL draws without its rotation pass.
+Placement Place(const Affine& toWindow, Rect local) {
+  const Vec2 centre = toWindow.Apply({local.x + local.width / 2, local.y + local.height / 2});
+  const Vec2 right = toWindow.ApplyVector({local.width, 0});
+  const Vec2 down = toWindow.ApplyVector({0, -local.height});
+  Placement placement;
+  float width = 0, height = 0;
+  if (toWindow.b == 0 && toWindow.c == 0) {
+    width = std::abs(right.x);
+    height = std::abs(down.y);
+    placement.flip = static_cast<SDL_RendererFlip>((right.x < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                                                   (down.y < 0 ? SDL_FLIP_VERTICAL : 0));
+  } else {
+    height = Length(down);
+    const float radians = std::atan2(-down.x, down.y);
+    const float along = right.x * std::cos(radians) + right.y * std::sin(radians);
+    width = std::abs(along);
+    placement.angle = radians * 180 / kPi;
+    placement.flip = along < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+  }
+  placement.target = {centre.x - width / 2, centre.y - height / 2, width, height};
+  return placement;
+}
+
+// SDL's software triangles overflow on large textures drawn large (texel times triangle area
+// passes 32 bits: streaks, or a crash), so every textured quad goes through the copy paths.
+void DrawTexture(SDL_Renderer& renderer, SDL_Texture& texture, const Affine& toWindow, Rect local, Rect uv,
+                 SDL_Color tint) {
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(&texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  const auto texels = [](float share, int size) {
+    return static_cast<int>(std::lround(share * static_cast<float>(size)));
+  };
+  const SDL_Rect source{texels(uv.x, textureWidth), texels(uv.y, textureHeight),
+                        texels(uv.width, textureWidth), texels(uv.height, textureHeight)};
+  if (source.w <= 0 || source.h <= 0) return;
+  const Placement placement = Place(toWindow, local);
+  if (placement.target.w <= 0 || placement.target.h <= 0) return;
+  SDL_SetTextureColorMod(&texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(&texture, tint.a);
+  SDL_RenderCopyExF(&renderer, &texture, &source, &placement.target, placement.angle, nullptr, placement.flip);
+}
+
+void Fill(SDL_Renderer& renderer, const Affine& toWindow, Rect local, SDL_Color tint) {
+  if (toWindow.b == 0 && toWindow.c == 0) {  // SDL's rectangle fill is far quicker than triangles
+    const SDL_FRect target = Place(toWindow, local).target;
     SDL_SetRenderDrawColor(&renderer, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(&renderer, &target);
-    return true;
+    return;
   }
-  int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  const SDL_Rect source{static_cast<int>(std::lround(uv.x * static_cast<float>(textureWidth))),
-                        static_cast<int>(std::lround(uv.y * static_cast<float>(textureHeight))),
-                        static_cast<int>(std::lround(uv.width * static_cast<float>(textureWidth))),
-                        static_cast<int>(std::lround(uv.height * static_cast<float>(textureHeight)))};
-  if (source.w <= 0 || source.h <= 0) return true;
-  const int flip = (width < 0 ? SDL_FLIP_HORIZONTAL : 0) | (height < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-  SDL_RenderCopyExF(&renderer, texture, &source, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  return true;
+  const auto vertex = [&](float x, float y) {
+    const Vec2 p = toWindow.Apply({x, y});
+    return SDL_Vertex{{p.x, p.y}, tint, {0, 0}};
+  };
+  const float left = local.x, right = local.x + local.width;
+  const float bottom = local.y, top = local.y + local.height;
+  const SDL_Vertex vertices[4] = {vertex(left, top), vertex(right, top), vertex(right, bottom),
+                                  vertex(left, bottom)};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(&renderer, nullptr, vertices, 4, kIndices, 6);
 }
 
 }  // namespace
@@ -45,21 +90,12 @@ bool DrawAxisAligned(SDL_Renderer& renderer, SDL_Texture* texture, const Affine&
 void DrawQuad(SDL_Renderer& renderer, SDL_Texture* texture, const Affine& toWindow, Rect local, Rect uv,
               Color color) {
   const SDL_Color tint = ToSdlColor(color);
-  if (tint.a == 0 || DrawAxisAligned(renderer, texture, toWindow, local, uv, tint)) return;
-  const auto vertex = [&](float x, float y, float u, float v) {
-    const Vec2 p = toWindow.Apply({x, y});
-    return SDL_Vertex{{p.x, p.y}, tint, {u, v}};
-  };
-  const float left = local.x, right = local.x + local.width;
-  const float bottom = local.y, top = local.y + local.height;
-  const SDL_Vertex vertices[4] = {
-      vertex(left, top, uv.x, uv.y),
-      vertex(right, top, uv.x + uv.width, uv.y),
-      vertex(right, bottom, uv.x + uv.width, uv.y + uv.height),
-      vertex(left, bottom, uv.x, uv.y + uv.height),
-  };
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(&renderer, texture, vertices, 4, kIndices, 6);
+  if (tint.a == 0) return;
+  if (texture) {
+    DrawTexture(renderer, *texture, toWindow, local, uv, tint);
+  } else {
+    Fill(renderer, toWindow, local, tint);
+  }
 }
 
 }  // namespace engine::sdl

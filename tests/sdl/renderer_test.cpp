@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/ui/text.h"
@@ -48,6 +49,15 @@ class RendererTest : public testing::Test {
     return pixel;
   }
 
+  // Each colour component within 3 of the other's.
+  static bool Near(Uint32 pixel, Uint32 expected) {
+    for (const int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 3)
+        return false;
+    }
+    return true;
+  }
+
   static DrawCommand Picture(std::string_view name, Vec2 centre, Vec2 size, float scaleX = 1) {
     DrawCommand command;
     command.kind = DrawCommand::Kind::Picture;
@@ -88,7 +98,64 @@ TEST_F(RendererTest, PicturesFaceTheRightWayAndMirrorWhenFlipped) {
   };
   EXPECT_EQ(leftAndRight(1, 0), "rb");
   EXPECT_EQ(leftAndRight(-1, 0), "br");   // the card's back
-  EXPECT_EQ(leftAndRight(1, 180), "br");  // turned: drawn through triangles
+  EXPECT_EQ(leftAndRight(1, 180), "br");  // turned: SDL's rotating copy
+  EXPECT_EQ(leftAndRight(-1, 180), "rb");  // the back, turned
+}
+
+// A turning picture covers its turned square and nothing else, facing the right way, whatever
+// the angle and tint. The light behind the wheel is this size: a large picture drawn large,
+// which SDL's software triangles sampled from outside the picture.
+TEST_F(RendererTest, TurnedPictureStaysInsideItsSquare) {
+  constexpr int kWidth = 1080, kHeight = 1920;  // the design canvas at one to one
+  constexpr float kSide = 1040;
+  Open(kWidth, kHeight);
+  // Top half red, bottom half blue.
+  engine::sdl::SurfacePtr halves(SDL_CreateRGBSurfaceWithFormat(0, 1000, 1000, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(halves.get(), nullptr, 0xFF0000FF);
+  const SDL_Rect top{0, 0, 1000, 500};
+  SDL_FillRect(halves.get(), &top, 0xFFFF0000);
+  ASSERT_EQ(IMG_SavePNG(halves.get(), (content_.Path() / "Pictures" / "big_halves.png").c_str()), 0);
+
+  const Vec2 centre{540, 840};
+  std::vector<Uint32> pixels(kWidth * kHeight);
+  for (const float alpha : {1.f, 0.8f}) {
+    // Red or blue laid over the green background at the tint's alpha.
+    const auto over = [alpha](Uint32 colour) {
+      Uint32 pixel = 0xFF000000u;
+      for (const int shift : {0, 8, 16}) {
+        const float below = shift == 8 ? 255.f : 0.f;
+        const float above = static_cast<float>((colour >> shift) & 0xFF);
+        pixel |= static_cast<Uint32>(std::lround(above * alpha + below * (1 - alpha))) << shift;
+      }
+      return pixel;
+    };
+    const Uint32 upper = over(0xFFFF0000), lower = over(0xFF0000FF);
+    for (float degrees = 0.3f; degrees < 360; degrees += 11) {
+      DrawCommand picture = Picture("big_halves", centre, {kSide, kSide});
+      picture.transform = picture.transform * Affine::Rotation(degrees);
+      picture.color.a = alpha;
+      renderer_->Draw({picture}, Color::Bytes(0, 255, 0));
+      SDL_RenderReadPixels(&renderer_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+      // Pixels are judged by their centres in the square's own frame (centre origin, y up);
+      // within a pixel and a half of an edge or of the middle line they are smoothed.
+      const Affine toSquare = Affine::Rotation(-degrees);
+      int strays = 0, wrongInside = 0;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const Vec2 p = toSquare.ApplyVector({x + 0.5f - centre.x, centre.y - (y + 0.5f)});
+          const float reach = std::max(std::abs(p.x), std::abs(p.y));
+          const Uint32 pixel = pixels[y * kWidth + x];
+          if (reach > kSide / 2 + 1.5f) {
+            strays += pixel != 0xFF00FF00u;
+          } else if (reach < kSide / 2 - 1.5f && std::abs(p.y) > 1.5f) {
+            wrongInside += !Near(pixel, p.y > 0 ? upper : lower);
+          }
+        }
+      }
+      EXPECT_EQ(strays, 0) << degrees << " degrees at alpha " << alpha;
+      EXPECT_EQ(wrongInside, 0) << degrees << " degrees at alpha " << alpha;
+    }
+  }
 }
 
 TEST_F(RendererTest, ClipRectangleLimitsDrawing) {
