@@ -74,6 +74,7 @@ class DesktopApp {
       Draw();
       if (script_) open = PlayScript() && open;
       renderer_.Present();
+      open = open && !runtime_.quitRequested();
       if (!script_ && !window_.vsync()) WaitForFrameEnd(started);
     }
   }

@@ -6,8 +6,8 @@
 
 namespace tarvix::app {
 
-// Runs until the window closes or the script ends. Returns the process exit code; failures
-// are reported on stderr.
+// Runs until the window closes, the game asks to quit or the script ends. Returns the process
+// exit code; failures are reported on stderr.
 int RunDesktop(const AppOptions& options);
 
 }  // namespace tarvix::app

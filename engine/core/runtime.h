@@ -53,6 +53,11 @@ class Runtime {
   void Advance(double seconds);  // virtual clock only: frames of frameLength until seconds have passed
   void AdvanceFrames(int count); // virtual clock only: count frames of frameLength
 
+  // The game asks the app to close (the back key on the main menu). The app ends its frame loop
+  // after the current frame; stores are saved as they change, so nothing is left to write.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
   const FrameTime& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale; }
   bool IsVirtualClock() const { return virtualClock_ != nullptr; }
@@ -88,6 +93,7 @@ class Runtime {
   std::unique_ptr<ToastQueue> toasts_;
   std::unique_ptr<SceneManager> scenes_;
   Runtime* previous_ = nullptr;
+  bool quitRequested_ = false;
 };
 
 // Shorthands for game code: the current runtime's frame times.
