@@ -116,7 +116,9 @@ void BuildShowcase(Node& root) {
   // A light turning behind the box, as the game's wheel and prizes have: pictures drawn turned.
   auto& rays = AddBox(canvas, "Rays", kBoxHome, {480, 480}, Color::Bytes(255, 230, 160, 150));
   rays.picture = "rays";
-  engine::RotateTo(rays.node(), -360, 12, engine::RotateMode::FullTurns).SetEase(engine::Ease::Linear).SetLoops(-1);
+  engine::RotateTo(rays.node(), -360, 12, engine::RotateMode::FullTurns)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1);
 
   auto& box = AddBox(canvas, "Box", kBoxHome, {180, 180}, Color::Bytes(255, 170, 60));
   AddLabel(box.node(), "Label", engine::PersianDisplay("2 ثانیه"), 0, 44, Color::Bytes(40, 30, 20))

@@ -63,7 +63,8 @@ void DrawTexture(SDL_Renderer& renderer, SDL_Texture& texture, const Affine& toW
   if (placement.target.w <= 0 || placement.target.h <= 0) return;
   SDL_SetTextureColorMod(&texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(&texture, tint.a);
-  SDL_RenderCopyExF(&renderer, &texture, &source, &placement.target, placement.angle, nullptr, placement.flip);
+  SDL_RenderCopyExF(&renderer, &texture, &source, &placement.target, placement.angle, nullptr,
+                    placement.flip);
 }
 
 void Fill(SDL_Renderer& renderer, const Affine& toWindow, Rect local, SDL_Color tint) {

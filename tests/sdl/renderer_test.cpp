@@ -51,9 +51,11 @@ class RendererTest : public testing::Test {
 
   // Each colour component within 3 of the other's.
   static bool Near(Uint32 pixel, Uint32 expected) {
+    const auto component = [](Uint32 colour, int shift) {
+      return static_cast<int>((colour >> shift) & 0xFF);
+    };
     for (const int shift : {0, 8, 16}) {
-      if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 3)
-        return false;
+      if (std::abs(component(pixel, shift) - component(expected, shift)) > 3) return false;
     }
     return true;
   }
