@@ -50,20 +50,28 @@ SettingsCache::SettingsCache(Store& store, engine::Json fileSettings, double ttl
     : store_(store), fileSettings_(std::move(fileSettings)), ttl_(ttlSeconds) {}
 
 std::shared_ptr<const SettingsCache::Snapshot> SettingsCache::Current(double now) {
-  std::lock_guard lock(mutex_);
-  if (!snapshot_ || now - loadedAt_ >= ttl_ || now < loadedAt_) {
-    auto fresh = std::make_shared<Snapshot>();
-    try {
-      fresh->settings = ApplySettings(fileSettings_, store_.Settings());
-    } catch (const std::invalid_argument&) {
-      // A bad stored value must not take the game down: keep the file's settings.
-      fresh->settings = ApplySettings(fileSettings_, {});
-    }
-    fresh->presents = store_.Presents();
-    snapshot_ = std::move(fresh);
-    loadedAt_ = now;
+  auto current = snapshot_.load();
+  const double loadedAt = loadedAt_.load();
+  if (current && now - loadedAt < ttl_ && now >= loadedAt) return current;
+  // One thread re-reads; the others go on with the snapshot they have, if there is one.
+  std::unique_lock lock(refreshing_, std::defer_lock);
+  if (current) {
+    if (!lock.try_lock()) return current;
+  } else {
+    lock.lock();
+    if ((current = snapshot_.load())) return current;
   }
-  return snapshot_;
+  auto fresh = std::make_shared<Snapshot>();
+  try {
+    fresh->settings = ApplySettings(fileSettings_, store_.Settings());
+  } catch (const std::invalid_argument&) {
+    // A bad stored value must not take the game down: keep the file's settings.
+    fresh->settings = ApplySettings(fileSettings_, {});
+  }
+  fresh->presents = store_.Presents();
+  snapshot_.store(fresh);
+  loadedAt_.store(now);
+  return fresh;
 }
 
 }  // namespace tarvix::server

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -55,9 +56,9 @@ class SettingsCache {
   Store& store_;
   engine::Json fileSettings_;
   double ttl_;
-  std::mutex mutex_;
-  std::shared_ptr<const Snapshot> snapshot_;
-  double loadedAt_ = 0;
+  std::mutex refreshing_;                                  // one thread re-reads at a time
+  std::atomic<std::shared_ptr<const Snapshot>> snapshot_;  // readers never wait for it
+  std::atomic<double> loadedAt_{0};
 };
 
 }  // namespace tarvix::server
