@@ -2,13 +2,9 @@
 // the virtual clock, the game manager started, and helpers that trace words with the pointer.
 #pragma once
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
+#include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "cookie/CookieGameplayScripts.h"
@@ -16,16 +12,9 @@
 #include "cookie/LetterContainer.h"
 #include "cookie/TileManager.h"
 #include "cookie/WordText.h"
-#include "engine/core/runtime.h"
 #include "engine/input/input.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/storage/preferences.h"
 #include "engine/ui/camera.h"
-#include "engine/util/analytics.h"
-#include "engine/util/data_folder.h"
-#include "engine/util/random.h"
-#include "engine/util/settings.h"
-#include "engine/util/temporary_folder.h"
+#include "tests/support/fresh_device_test.h"
 
 namespace tarvix::testing {
 
@@ -44,42 +33,15 @@ inline constexpr char kCatalog[] = R"([
    "DummyAnswers": [], "IsConnected": false}
 ])";
 
-class CookieScreenTest : public ::testing::Test {
+class CookieScreenTest : public FreshDeviceTest {
  protected:
-  CookieScreenTest() {
-    setenv("TARVIX_CONTENT_DIR", content.Path().c_str(), 1);
-    setenv("TARVIX_SECURE_STORE_KEY", "key material of the tests", 1);
-    engine::Settings::Reload();
-    engine::SetDataFolder(data.Path());
-    engine::SetAnalyticsFile({});
-    engine::Preferences::Close();
-    engine::Random::Seed(11);
-    GameManager::hooks = {};
+  CookieScreenTest() : FreshDeviceTest(11) {
     WriteContent("Levels/cookie-levels-fa.json", kCatalog);
     WriteContent("story/StoryJson.json", "[]");
     runtime.scenes().Register(kCookieModeScene, BuildCookieMode);
     runtime.scenes().Register("MainMenu", [](engine::Node&) {});
   }
-  ~CookieScreenTest() override {
-    engine::Preferences::Close();
-    engine::SetDataFolder({});
-    GameManager::hooks = {};
-    SelectedCookieLevelNumber() = 0;
-    unsetenv("TARVIX_CONTENT_DIR");
-    unsetenv("TARVIX_SECURE_STORE_KEY");
-    engine::Settings::Reload();
-  }
-
-  void WriteContent(const std::string& relative, std::string_view text) {
-    auto file = content.Path() / relative;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-  }
-
-  GameManager& Game() {
-    if (GameManager::instance == nullptr) runtime.scenes().root().AddChild("GameManager").AddComponent<GameManager>();
-    return *GameManager::instance;
-  }
+  ~CookieScreenTest() override { SelectedCookieLevelNumber() = 0; }
 
   // Opens the screen on the 1-based level `number` (0: the newest level) and lets the letters settle.
   CookieGameplayScripts& Open(int number = 0) {
@@ -128,10 +90,6 @@ class CookieScreenTest : public ::testing::Test {
   }
   int Coins() { return Game().player.CoinCount; }
   bool ResultShown() const { return LevelFinishPopup::instance && LevelFinishPopup::instance->node().activeInHierarchy(); }
-
-  engine::TemporaryFolder data;
-  engine::TemporaryFolder content;
-  engine::Runtime runtime;
 };
 
 }  // namespace tarvix::testing

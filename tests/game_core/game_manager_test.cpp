@@ -21,7 +21,7 @@ std::vector<std::string> Ids(std::string_view prefix, int from, int to) {
 void StorePlayer(const Player& player) { Prefs::Set(keys::player, engine::Json(player).dump()); }
 
 TEST_F(GameTest, StartUpMakesTheClientCodeOnceAndMarksTheInstall) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   std::string code = Prefs::Get(keys::ClientCode);
   EXPECT_EQ(code.size(), 10u);
   EXPECT_EQ(code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz"), std::string::npos);
@@ -70,7 +70,7 @@ TEST_F(GameTest, OldAccountIdBecomesTheTokenWhenThereIsNone) {
   Player stored = Player::NewPlayer();
   stored.UserId = "old-id";
   StorePlayer(stored);
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   EXPECT_EQ(game.playerExtra.UserToken, "old-id");
   EXPECT_EQ(PlayerExtra::Load().UserToken, "old-id");
 
@@ -81,7 +81,7 @@ TEST_F(GameTest, OldAccountIdBecomesTheTokenWhenThereIsNone) {
 }
 
 TEST_F(GameTest, LastStagesTextNamesTheLastIdOfEachList) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   EXPECT_EQ(game.GetLastStagesIds(), "");
   game.player.CookieModeFaCompletedLevels = {"f04-0", "f04-1"};
   EXPECT_EQ(game.GetLastStagesIds(), "f04-1");
@@ -92,7 +92,7 @@ TEST_F(GameTest, LastStagesTextNamesTheLastIdOfEachList) {
 }
 
 TEST_F(GameTest, LastStagesTextRebuildsTheListsFromTheCatalogs) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   game.player.BonzaModeFaCompletedLevels = {"stale"};
   game.SetLastStagesIds("");
   EXPECT_EQ(game.GetLastStagesIds(), "");
@@ -144,7 +144,7 @@ TEST_F(GameTest, DonutProgressMergesOnce) {
 }
 
 TEST_F(GameTest, FreshPlayerSeesTheStartingLocks) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   EXPECT_TRUE(game.isModeLocked(GameplayModes::DonutMode_1));
   EXPECT_FALSE(game.isModeLocked(GameplayModes::DonutMode_2));
   EXPECT_TRUE(game.isModeLocked(GameplayModes::BonzaMode));
@@ -209,7 +209,7 @@ TEST_F(GameTest, LastLevelIsTheFirstNotYetCompletedOfTheSelectedList) {
 }
 
 TEST_F(GameTest, FileNamesFollowEachModesLanguage) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   game.ChangeLanguage(GameplayModes::CookieMode);
   game.ChangeLanguage(GameplayModes::DonutMode_2);
   game.ChangeLanguage(GameplayModes::JellyMode);
@@ -235,7 +235,7 @@ TEST_F(GameTest, FileNamesFollowEachModesLanguage) {
 }
 
 TEST_F(GameTest, WordConnectLevelStatusIsKeptPerLanguage) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   EXPECT_TRUE(game.cookieFaLevelStatus.empty());
   game.SaveCookieLevelStatus(3, true, "Fa");
   game.SaveCookieLevelStatus(12, false, "Fa");
@@ -252,7 +252,7 @@ TEST_F(GameTest, WordConnectLevelStatusIsKeptPerLanguage) {
 }
 
 TEST_F(GameTest, BuyingAModeTakesItsPriceOrClosesThePanel) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   int panelsClosed = 0, coinRefreshes = 0;
   GameManager::hooks.closeLockedModePanel = [&] { ++panelsClosed; };
   GameManager::hooks.coinDisplays[""] = [&] { ++coinRefreshes; };  // the screen open in this test has no name
@@ -275,7 +275,7 @@ TEST_F(GameTest, BuyingAModeTakesItsPriceOrClosesThePanel) {
 }
 
 TEST_F(GameTest, EachCueOperationPlaysItsOwnClipOnceOverWhateverPlays) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   const std::pair<void (GameManager::*)(), const char*> cues[] = {
       {&GameManager::PlayTapClip, "tapClip"},
       {&GameManager::PlayLevelFinishClip, "levelFinishClip"},
@@ -305,7 +305,7 @@ TEST_F(GameTest, EachCueOperationPlaysItsOwnClipOnceOverWhateverPlays) {
 }
 
 TEST_F(GameTest, ForcedUpdateIsFlaggedAndShown) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   bool shown = false;
   GameManager::hooks.showForceUpdatePopup = [&] { shown = true; };
   game.HandleForceUpdate();
@@ -315,7 +315,7 @@ TEST_F(GameTest, ForcedUpdateIsFlaggedAndShown) {
 
 TEST_F(GameTest, MuteIsReadAtStartUp) {
   Prefs::Set(keys::isMute, true);
-  EXPECT_TRUE(StartGame().isMute);
+  EXPECT_TRUE(Game().isMute);
 }
 
 }  // namespace

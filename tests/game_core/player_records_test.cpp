@@ -10,7 +10,7 @@ namespace {
 using testing::GameTest;
 
 TEST_F(GameTest, FirstStartStoresBothRecordsWithTheirDefaultsBeforeAnyScreen) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   EXPECT_EQ(runtime.scenes().activeSceneName(), "");  // no screen has opened yet
   const Player& p = game.player;
   EXPECT_EQ(p.CoinCount, 500);
@@ -46,7 +46,7 @@ TEST_F(GameTest, FirstStartStoresBothRecordsWithTheirDefaultsBeforeAnyScreen) {
 }
 
 TEST_F(GameTest, RecordsReadBackAsSavedAndPlayerSaveAlsoSavesTheExtraRecord) {
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   game.player.CoinCount = 42;
   game.player.CookieModeFaCompletedLevels = {"f04-0", "f04-1"};
   game.player.CookieModeLang = Lang::En;
@@ -80,7 +80,7 @@ TEST_F(GameTest, UnparsablePlayerRecordStartsAfreshButKeepsTheOldText) {
 
 TEST_F(GameTest, PasswordIsNeverLoggedNorStoredInTheClear) {
   engine::ScopedLogCapture log;
-  GameManager& game = StartGame();
+  GameManager& game = Game();
   game.player.UserName = "someone";
   game.player.Password = "pa55-word-xyz";
   game.playerExtra.UserToken = "tok-123456";
