@@ -58,6 +58,11 @@ Node& DimLayer(Node& parent, std::string name) {
   return dim.node();
 }
 
+Node& PopupCard(Node& popup, Vec2 size) {
+  DimLayer(popup, "Dim");
+  return Picture(popup, "Card", "panel_small", size, {0, 0}).node();
+}
+
 Node& Card(Node& parent, std::string name, Vec2 size, Vec2 position, Color fill, Color edge) {
   Node& card = Picture(parent, std::move(name), "", size, position, edge).node();
   Picture(card, "Fill", "", {size.x - 24, size.y - 24}, {0, 0}, fill);

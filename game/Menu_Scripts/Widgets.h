@@ -49,6 +49,10 @@ engine::Button& PushButton(engine::Node& parent, std::string name, std::string p
 // A full-screen dimming layer that swallows touches, as under every popup.
 engine::Node& DimLayer(engine::Node& parent, std::string name);
 
+// The body of a popup: the dimming layer and, in the middle of the screen, the small panel picture
+// that carries the popup's content (returned).
+engine::Node& PopupCard(engine::Node& popup, engine::Vec2 size);
+
 // A panel with a soft edge: an outer block in `edge` and an inner block in `fill`.
 engine::Node& Card(engine::Node& parent, std::string name, engine::Vec2 size, engine::Vec2 position,
                    engine::Color fill = palette::kCard, engine::Color edge = palette::kCardEdge);

@@ -30,8 +30,7 @@ PopupManager& BuildPopupManager(engine::Node& parent) {
   auto& manager = holder.AddComponent<PopupManager>();
   engine::Node& popup = holder.AddChild("ClaimPrize");
   manager.claimPrizePopup = &popup;
-  ui::DimLayer(popup, "Dim");
-  engine::Node& card = ui::Picture(popup, "Card", "panel_small", {880, 660}, {0, 0}).node();
+  engine::Node& card = ui::PopupCard(popup, {880, 660});
   ui::Picture(card, "Glow", "glow", {420, 420}, {0, 150});
   ui::Picture(card, "Coin", "coin", {170, 170}, {0, 150});
   manager.claimCoinText = &ui::Label(card, "Coins", "", {400, 100}, {0, 10}, 72, ui::palette::kTitle, true);

@@ -21,8 +21,7 @@ SorryPopup& BuildSorryPopup(engine::Node& parent) {
   auto& popup = holder.AddComponent<SorryPopup>();
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
-  ui::DimLayer(content, "Dim");
-  engine::Node& card = ui::Picture(content, "Card", "panel_small", {880, 660}, {0, 0}).node();
+  engine::Node& card = ui::PopupCard(content, {880, 660});
   popup.message = &ui::Label(card, "Message", "", {760, 380}, {0, 70}, 52, ui::palette::kInk);
   ui::PushButton(card, "Ok", "button_green", {400, 150}, {0, -220}, engine::Color::White(), "باشه",
                  [&popup] { popup.ClosePopup(); });
