@@ -17,7 +17,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/persian.h"
-#include "engine/ui/toast.h"
 #include "story/TutorialScript.h"
 
 namespace tarvix {
@@ -82,20 +81,12 @@ void MainMenuScript::Update() {
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
   if (!mainPanel->activeSelf()) {
     CloseModeSelect();
-  } else if (quitTrigger) {
-    if (quitApplication) quitApplication(); else std::exit(0);
-  } else {
-    engine::ShowToast(engine::PersianDisplay(IsEnglishEdition() ? "To return to main menu press back again"
-                                                                : "برای خروج بار دیگر دکمه back را بزنید"),
-                      engine::ToastLength::Long);
-    quitTrigger = true;
-    StartCoroutine(ReleaseQuitTrigger());
+    return;
   }
-}
-
-engine::Routine MainMenuScript::ReleaseQuitTrigger() {
-  co_await engine::WaitForSeconds(2);
-  quitTrigger = false;
+  const char* warning =
+      IsEnglishEdition() ? "To return to main menu press back again" : "برای خروج بار دیگر دکمه back را بزنید";
+  if (!quitConfirm.Press(*this, engine::PersianDisplay(warning))) return;
+  if (quitApplication) quitApplication(); else std::exit(0);
 }
 
 void MainMenuScript::OnPointerDownPlay() {

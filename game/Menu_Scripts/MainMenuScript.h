@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Helper_Scripts/EnumHelpers.h"
+#include "Menu_Scripts/BackKeyConfirm.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
@@ -28,7 +29,7 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   int coinNeededToUnlock = 2000;
   GameplayModes gameModeToUnlock = GameplayModes::DonutMode_1;
   Lang languageToUnlock = Lang::Fa;
-  bool quitTrigger = false;
+  BackKeyConfirm quitConfirm;
 
   engine::Node* mainPanel = nullptr;
   engine::Node* modeSelectPanel = nullptr;
@@ -62,9 +63,6 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-
- private:
-  engine::Routine ReleaseQuitTrigger();
 };
 
 // Shows the languages and stars each time the mode-select panel is shown.

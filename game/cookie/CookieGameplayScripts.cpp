@@ -312,20 +312,9 @@ void CookieGameplayScripts::SetUiElements() {
 
 void CookieGameplayScripts::Update() {
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
-  if (quitTrigger) {
+  if (backConfirm.Press(*this, IsEnglishEdition() ? "To return to main menu press back again"
+                                                  : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید")))
     BackToMainMenu();
-    return;
-  }
-  engine::ShowToast(IsEnglishEdition() ? "To return to main menu press back again"
-                                       : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید"),
-                    engine::ToastLength::Long);
-  quitTrigger = true;
-  StartCoroutine(ReleaseQuitTrigger());
-}
-
-engine::Routine CookieGameplayScripts::ReleaseQuitTrigger() {
-  co_await engine::WaitForSeconds(2);
-  quitTrigger = false;
 }
 
 void CookieGameplayScripts::PlayMusic() {

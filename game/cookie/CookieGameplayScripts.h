@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Level_Scripts/CookieLevel.h"
+#include "Menu_Scripts/BackKeyConfirm.h"
 #include "cookie/AnswerJudge.h"
 #include "cookie/CookieLevelScript.h"
 #include "cookie/LineRendererCookie.h"
@@ -42,7 +43,7 @@ class CookieGameplayScripts : public engine::Component,
   engine::AudioSource* audioSource = nullptr;
   engine::AudioClip dayClip{"day"};
   engine::AudioClip nightClip{"night"};
-  bool quitTrigger = false;
+  BackKeyConfirm backConfirm;
 
   void Awake() override;
   void Start() override;
@@ -76,7 +77,6 @@ class CookieGameplayScripts : public engine::Component,
   void CelebrateLetters(const std::vector<CookieLetter*>& picked);
   void ShakeLetters(const std::vector<CookieLetter*>& picked, LetterLook look);
   engine::Routine FinishLevelRoutine();
-  engine::Routine ReleaseQuitTrigger();
   void PlayMusic();
   void ShowWord();
 
