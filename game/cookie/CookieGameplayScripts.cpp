@@ -82,8 +82,9 @@ void CookieGameplayScripts::LoadLevel() {
   // Without a pick from level select the frontier level is played.
   int levelNumber = selected > 0 ? selected - 1 : static_cast<int>(completedLevelsId.size());
   levelNumber = std::min(levelNumber, std::max(totalNumberOfLevels - 1, 0));
+  // The result popup muted the music; the level's episode, if one is due, mutes it again.
+  if (audioSource) audioSource->SetMute(false);
   levelScript.LoadLevel(levelNumber, allCookieLevels, completedLevelsId);
-  if (audioSource) audioSource->SetMute(false);  // the result popup muted it
   SetUiElements();
 }
 
@@ -287,9 +288,9 @@ void CookieGameplayScripts::LoadNextLevel() {
   bool catalogDone = levelScript.currentLevel.LevelNumber + 1 >= totalNumberOfLevels;
   if (levelSelect == nullptr || catalogDone) {
     // Without the panel the next level opens at once; past the last one the player is told so.
+    if (audioSource) audioSource->SetMute(false);  // before the load, as in LoadLevel
     if (levelScript.LoadNextLevel(allCookieLevels, completedLevelsId)) {
       SelectedCookieLevelNumber() = levelScript.currentLevel.LevelNumber + 1;
-      if (audioSource) audioSource->SetMute(false);
       CheckForLevelFinish();
     }
     return;

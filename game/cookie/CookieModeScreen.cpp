@@ -202,7 +202,9 @@ void BuildCookieMode(engine::Node& root) {
   BuildSeasonCanvas(canvas).node().drawOrder = 85;
   controller.levelSelect = &BuildLevelSelectPanel(canvas);
   controller.levelSelect->node().drawOrder = 92;
-  BuildStoryTeller(canvas).node().drawOrder = 95;
+  StoryTeller& story = BuildStoryTeller(canvas);
+  story.node().drawOrder = 95;
+  story.levelMusic = controller.audioSource;
 }
 
 }  // namespace tarvix

@@ -1,3 +1,6 @@
+#include "Level_Scripts/LevelSelectManager.h"
+#include "cookie/CookieGameplayScripts.h"
+#include "cookie/CookieModeScreen.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/text/persian.h"
 #include "progression_fixture.h"
@@ -94,6 +97,44 @@ TEST_F(StoryTellerTest, AnEpisodeWithoutLinesClosesOnTheFirstTap) {
   EXPECT_TRUE(teller.isActive);
   teller.nextButton->Click();
   EXPECT_FALSE(teller.isActive);
+}
+
+// The word-connect screen lends the story player its music.
+class StoryOverWordConnectTest : public ProgressionTest {
+ protected:
+  ~StoryOverWordConnectTest() override { SelectedCookieLevelNumber() = 0; }
+  void CloseEpisode(StoryTeller& teller) {
+    runtime.Advance(1.6);  // the title card
+    while (teller.isActive) teller.nextButton->Click();
+  }
+};
+
+TEST_F(StoryOverWordConnectTest, TheLevelsMusicIsSilentWhileItsEpisodePlays) {
+  CompleteCookieLevels(7);
+  Game();
+  runtime.scenes().Register(kCookieModeScene, BuildCookieMode);
+  runtime.scenes().LoadScene(kCookieModeScene);
+  runtime.AdvanceFrames(2);
+  ASSERT_NE(StoryTeller::instance, nullptr);
+  StoryTeller& teller = *StoryTeller::instance;
+  engine::AudioSource& music = *CookieGameplayScripts::instance->audioSource;
+  ASSERT_TRUE(teller.isActive);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_TRUE(music.mute());
+  CloseEpisode(teller);
+  EXPECT_FALSE(music.mute());
+
+  // The next eighth level, picked from the screen's own level select after the result popup
+  // muted the music.
+  teller.FinishCurrentEpisode();
+  CompleteCookieLevels(15);
+  music.SetMute(true);
+  CookieGameplayScripts::instance->levelSelect->OpenLevel(16);
+  ASSERT_TRUE(teller.isActive);
+  EXPECT_EQ(teller.currentEpisode, 1);
+  EXPECT_TRUE(music.mute());
+  CloseEpisode(teller);
+  EXPECT_FALSE(music.mute());
 }
 
 }  // namespace
