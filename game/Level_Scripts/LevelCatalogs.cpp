@@ -1,6 +1,6 @@
 #include "Level_Scripts/LevelCatalogs.h"
 
-#include <algorithm>
+#include <string>
 
 #include "engine/json/record.h"
 #include "engine/storage/resources.h"

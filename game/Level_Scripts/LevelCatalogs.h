@@ -1,7 +1,6 @@
 // Reading level catalogs (one JSON array of records per file) and finding a level by number.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 

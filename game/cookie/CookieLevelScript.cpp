@@ -1,7 +1,5 @@
 #include "cookie/CookieLevelScript.h"
 
-#include <algorithm>
-
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
 #include "Level_Scripts/LevelCatalogs.h"
