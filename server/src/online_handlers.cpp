@@ -6,6 +6,7 @@
 #include "WebService_Scripts/Models/Input/OnlineInputs.h"
 #include "WebService_Scripts/Models/Result/OnlineResults.h"
 #include "server/src/handler_support.h"
+#include "server/src/json_guard.h"
 
 namespace tarvix::server {
 namespace {
@@ -125,7 +126,9 @@ engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& r
   const Match& match = opened->first;
   OnlineData data;
   try {
-    data = engine::Json::parse(opened->second).get<OnlineData>();
+    const auto record = engine::Json::parse(opened->second);
+    if (!NumbersFitRecords(record)) return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+    data = record.get<OnlineData>();
   } catch (const engine::Json::exception&) {
     return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "WebService_Scripts/Models/MessageType.h"
+#include "server/src/json_guard.h"
 #include "server/src/sql.h"
 
 namespace tarvix::server {
@@ -47,7 +48,7 @@ RouteAnswer Router::Dispatch(std::string_view method, std::string_view path, std
   if (method != "POST") return Envelope(405, MessageType::InvalidData, operation);
   try {
     const engine::Json request = engine::Json::parse(body);
-    if (!request.is_object()) return Envelope(200, MessageType::InvalidData, operation);
+    if (!request.is_object() || !NumbersFitRecords(request)) return Envelope(200, MessageType::InvalidData, operation);
     const engine::Json answer = HandlerFor(route->operation)(context_, request);
     return {200, answer.dump(), operation, answer.value("Message", ""), answer.value("HasError", true)};
   } catch (const engine::Json::exception&) {

@@ -33,6 +33,8 @@ TEST_F(BadInputTest, EveryFaultAnswersInJson) {
       {"not an object", initial, "[1,2,3]", 200},
       {"wrong type", initial, R"({"UserToken": 5, "LastCoins": "many"})", 200},
       {"bad UTF-8", initial, "{\"UserToken\": \"\xff\xfe\"}", 200},
+      {"number beyond any field", initial, R"({"LastCoins": 5.5e72})", 200},
+      {"number deep inside", initial, R"({"Presents": [{"x": [1e300]}]})", 200},
       {"deep nesting", initial, std::string(100000, '[') + std::string(100000, ']'), 200},
       {"empty body", server.base() + "/api/Online/SendOnlineData", "", 200},
       {"huge body", initial, "{\"x\":\"" + std::string(2'000'000, 'a') + "\"}", 413},

@@ -108,6 +108,8 @@ TEST_F(MatchTest, KeysServeOneMatchOnceAndInTime) {
   EXPECT_EQ(Call<SendOnlineDataResult>(WebServiceName::SendOnlineData, garbage).Message, "InvalidData");
   garbage.Data = "not base64 at all";
   EXPECT_EQ(Call<SendOnlineDataResult>(WebServiceName::SendOnlineData, garbage).Message, "InvalidData");
+  garbage.Data = EncryptionHelpers::EncryptWithTripleDes(R"({"UserLogs":[],"OpponentScore":1e40})", match.Key);
+  EXPECT_EQ(Call<SendOnlineDataResult>(WebServiceName::SendOnlineData, garbage).Message, "InvalidData");
   OnlineData early = data;
   early.UserLogs.back().AnswerTime = "45.00";  // only 30 s have passed
   EXPECT_EQ(SendRecord(early, match.Key).Message, "InvalidData");

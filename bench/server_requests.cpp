@@ -1,0 +1,90 @@
+// The server's own cost per request, without HTTP: the router, handlers and SQLite store, and
+// the match-record cipher.
+#include <benchmark/benchmark.h>
+
+#include "WebService_Scripts/Models/EncryptionHelpers.h"
+#include "WebService_Scripts/Models/Input/DataInputs.h"
+#include "WebService_Scripts/Models/Input/OnlineInputs.h"
+#include "engine/util/temporary_folder.h"
+#include "server/src/game_server.h"
+#include "server/src/router.h"
+#include "server/src/secrets.h"
+
+namespace {
+
+using namespace tarvix::server;
+
+OnlineData TypicalRecord() {
+  OnlineData data;
+  for (int i = 0; i < 12; ++i) data.UserLogs.push_back({"کتاب", std::to_string(i) + ".50", false, "on-1"});
+  data.OpponentScore = 40;
+  return data;
+}
+
+void BM_CipherRoundTrip(benchmark::State& state) {
+  const std::string text = engine::Json(TypicalRecord()).dump();
+  for (auto _ : state) {
+    const std::string closed = EncryptionHelpers::EncryptWithTripleDes(text, std::string("0123456789abcdef0123456789abcdef"));
+    benchmark::DoNotOptimize(EncryptionHelpers::TryDecryptWithTripleDes(closed, "0123456789abcdef0123456789abcdef"));
+  }
+}
+BENCHMARK(BM_CipherRoundTrip);
+
+// A router on a fresh SQLite store with one player.
+struct Core {
+  Core() {
+    InitialiseSecrets();
+    pool = OpenDatabase("sqlite:" + (folder.Path() / "bench.sqlite3").string(), 1);
+    store = std::make_unique<Store>(*pool);
+    settings = std::make_unique<SettingsCache>(*store, engine::Json::object(), 2);
+    CookieLevel level;
+    level.LevelId = "on-1";
+    level.Letters = {"ک", "ت", "ا", "ب"};
+    level.DummyAnswers = {"کتاب", "تاب"};
+    levels = std::make_unique<LevelCatalog>(std::vector<CookieLevel>{level});
+    context = std::make_unique<HandlerContext>(HandlerContext{*store, *settings, *levels, SystemNow, RandomBelow});
+    router = std::make_unique<Router>(*context, "/Tarvix");
+    token = NewToken();
+    accountId = *store->CreateAccount({"bencher", "x", TokenDigest(token), "BENCH", "bench", 0});
+  }
+  engine::TemporaryFolder folder;
+  std::unique_ptr<ConnectionPool> pool;
+  std::unique_ptr<Store> store;
+  std::unique_ptr<SettingsCache> settings;
+  std::unique_ptr<LevelCatalog> levels;
+  std::unique_ptr<HandlerContext> context;
+  std::unique_ptr<Router> router;
+  std::string token;
+  int64_t accountId = 0;
+};
+
+void BM_RouteGetInitialData(benchmark::State& state) {
+  Core core;
+  GetInitialDataInput input;
+  input.UserToken = core.token;
+  input.Version = 1.0;
+  input.ClientCode = "bench";
+  const std::string body = engine::Json(input).dump();
+  for (auto _ : state) benchmark::DoNotOptimize(core.router->Dispatch("POST", "/Tarvix/api/Data/GetInitialData", body));
+}
+BENCHMARK(BM_RouteGetInitialData);
+
+void BM_RouteSendOnlineData(benchmark::State& state) {
+  Core core;
+  const std::string record = engine::Json(TypicalRecord()).dump();
+  const auto now = static_cast<int64_t>(SystemNow());
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string key = NewMatchKey();
+    core.store->OpenMatch({key, core.accountId, MatchType::Normal, {"on-1"}, std::nullopt, now - 60, now + 3600});
+    SendOnlineDataInput input;
+    input.UserToken = core.token;
+    input.Data = EncryptionHelpers::EncryptWithTripleDes(record, key);
+    const std::string body = engine::Json(input).dump();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(core.router->Dispatch("POST", "/Tarvix/api/Online/SendOnlineData", body));
+  }
+}
+BENCHMARK(BM_RouteSendOnlineData);
+
+}  // namespace
