@@ -15,7 +15,6 @@
 #include "cookie/CookieGameplayScripts.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/tween/tweens.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
 

@@ -9,7 +9,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
-#include "engine/ui/grid_layout.h"
 #include "engine/ui/text.h"
 
 namespace tarvix {

@@ -4,6 +4,7 @@
 #include "Menu_Scripts/Widgets.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/grid_layout.h"
 
 namespace tarvix {
 

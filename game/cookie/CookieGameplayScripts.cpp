@@ -13,7 +13,6 @@
 #include "cookie/CookieProgress.h"
 #include "cookie/CupDummyAnswer.h"
 #include "cookie/LetterContainer.h"
-#include "cookie/SharedCookieScripts.h"
 #include "cookie/TileManager.h"
 #include "cookie/WordText.h"
 #include "effects/ParticleScripts.h"
