@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <mutex>
 
 #include "server/src/sql.h"
 
@@ -17,6 +18,19 @@ struct StatementFinalize {
 using Database = std::unique_ptr<sqlite3, DatabaseClose>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalize>;
 
+// SQLite lets one writer in at a time and makes the others sleep and retry, which under load
+// costs far more than the write. Connections of one process to one file therefore queue for
+// writing on a mutex; other processes still meet the busy time-out.
+std::shared_ptr<std::mutex> WriteLockFor(const std::string& path) {
+  static std::mutex registryMutex;
+  static std::map<std::string, std::weak_ptr<std::mutex>> registry;
+  std::lock_guard lock(registryMutex);
+  auto& slot = registry[path];
+  auto existing = slot.lock();
+  if (!existing) slot = existing = std::make_shared<std::mutex>();
+  return existing;
+}
+
 // "$1" becomes "?1": SQLite numbers its parameters that way.
 std::string ToSqlitePlaceholders(std::string_view sql) {
   std::string out(sql);
@@ -27,20 +41,24 @@ std::string ToSqlitePlaceholders(std::string_view sql) {
 
 class SqliteConnection final : public SqlConnection {
  public:
-  explicit SqliteConnection(const std::string& path) {
+  explicit SqliteConnection(const std::string& path) : writeLock_(WriteLockFor(path)) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) throw SqlError("cannot open " + path + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
     sqlite3_busy_timeout(db_.get(), 5000);
     // WAL with NORMAL sync keeps every committed transaction across a crash of the process.
-    ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+                  "PRAGMA cache_size=-16000; PRAGMA mmap_size=268435456;");  // reads from memory, not pread
   }
 
   SqlDialect Dialect() const override { return SqlDialect::Sqlite; }
 
   SqlRows Query(std::string_view sql, const SqlParams& params) override {
     sqlite3_stmt* statement = Prepare(sql);
+    // A lone writing statement queues like a transaction does.
+    std::unique_lock<std::mutex> writing;
+    if (!inTransaction_ && !sqlite3_stmt_readonly(statement)) writing = std::unique_lock(*writeLock_);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     for (size_t i = 0; i < params.size(); ++i) Bind(statement, static_cast<int>(i + 1), params[i]);
@@ -78,10 +96,19 @@ class SqliteConnection final : public SqlConnection {
     }
   }
 
-  // IMMEDIATE takes the write lock at once, so two writers wait instead of deadlocking.
-  void Begin() override { ExecuteScript("BEGIN IMMEDIATE"); }
-  void Commit() override { ExecuteScript("COMMIT"); }
-  void Rollback() override { ExecuteScript("ROLLBACK"); }
+  // IMMEDIATE takes SQLite's write lock at once, so two writers wait instead of deadlocking.
+  void Begin() override {
+    transactionLock_ = std::unique_lock(*writeLock_);
+    try {
+      ExecuteScript("BEGIN IMMEDIATE");
+    } catch (...) {
+      transactionLock_ = {};
+      throw;
+    }
+    inTransaction_ = true;
+  }
+  void Commit() override { EndTransaction("COMMIT"); }
+  void Rollback() override { EndTransaction("ROLLBACK"); }
 
  private:
   sqlite3_stmt* Prepare(std::string_view sql) {
@@ -105,7 +132,16 @@ class SqliteConnection final : public SqlConnection {
     if (rc != SQLITE_OK) throw SqlError(sqlite3_errmsg(db_.get()));
   }
 
-  Database db_;  // destroyed last: statements are finalised before the database closes
+  void EndTransaction(const char* statement) {
+    inTransaction_ = false;
+    std::unique_lock<std::mutex> release = std::move(transactionLock_);
+    ExecuteScript(statement);
+  }
+
+  std::shared_ptr<std::mutex> writeLock_;
+  std::unique_lock<std::mutex> transactionLock_;
+  bool inTransaction_ = false;
+  Database db_;  // destroyed after the statements: they are finalised before the database closes
   std::map<std::string, Statement, std::less<>> statements_;
 };
 
