@@ -6,11 +6,11 @@
 
 namespace tarvix {
 
-bool BackKeyConfirm::Press(engine::Component& owner, std::string_view warning) {
-  if (armed_) return true;
+bool ConfirmBackKey(engine::Component& owner, bool& quitTrigger, std::string_view warning) {
+  if (quitTrigger) return true;
   engine::ShowToast(std::string(warning), engine::ToastLength::Long);
-  armed_ = true;
-  owner.Invoke([this] { armed_ = false; }, 2);
+  quitTrigger = true;
+  owner.Invoke([&quitTrigger] { quitTrigger = false; }, 2);
   return false;
 }
 

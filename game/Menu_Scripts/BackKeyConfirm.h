@@ -1,5 +1,5 @@
-// Leaving a screen by the back key takes two presses: the first shows a warning and waits two
-// seconds for the second.
+// Leaving a screen by the back key takes two presses: the first shows a warning and sets the
+// screen's `quitTrigger` for two seconds, a second press while it is set confirms.
 #pragma once
 
 #include <string_view>
@@ -8,14 +8,8 @@
 
 namespace tarvix {
 
-class BackKeyConfirm {
- public:
-  // True when this press follows an earlier one within two seconds; otherwise shows `warning` as a
-  // long toast and waits for the next press on `owner`'s timers (they stop with it).
-  bool Press(engine::Component& owner, std::string_view warning);
-
- private:
-  bool armed_ = false;
-};
+// True when `quitTrigger` is set; otherwise shows `warning` as a long toast, sets `quitTrigger`
+// and clears it two seconds later on `owner`'s timers (`quitTrigger` is a member of `owner`).
+bool ConfirmBackKey(engine::Component& owner, bool& quitTrigger, std::string_view warning);
 
 }  // namespace tarvix

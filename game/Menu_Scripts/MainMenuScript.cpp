@@ -10,6 +10,7 @@
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/LockScript.h"
 #include "Level_Scripts/StarScripts.h"
+#include "Menu_Scripts/BackKeyConfirm.h"
 #include "Menu_Scripts/Edition.h"
 #include "Menu_Scripts/LockedModeOffer.h"
 #include "Menu_Scripts/Widgets.h"
@@ -85,7 +86,7 @@ void MainMenuScript::Update() {
   }
   const char* warning =
       IsEnglishEdition() ? "To return to main menu press back again" : "برای خروج بار دیگر دکمه back را بزنید";
-  if (!quitConfirm.Press(*this, engine::PersianDisplay(warning))) return;
+  if (!ConfirmBackKey(*this, quitTrigger, engine::PersianDisplay(warning))) return;
   if (quitApplication) quitApplication(); else std::exit(0);
 }
 

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "Helper_Scripts/EnumHelpers.h"
-#include "Menu_Scripts/BackKeyConfirm.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
@@ -29,7 +28,7 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   int coinNeededToUnlock = 2000;
   GameplayModes gameModeToUnlock = GameplayModes::DonutMode_1;
   Lang languageToUnlock = Lang::Fa;
-  BackKeyConfirm quitConfirm;
+  bool quitTrigger = false;
 
   engine::Node* mainPanel = nullptr;
   engine::Node* modeSelectPanel = nullptr;

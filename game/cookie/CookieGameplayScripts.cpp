@@ -8,6 +8,7 @@
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
+#include "Menu_Scripts/BackKeyConfirm.h"
 #include "Menu_Scripts/Edition.h"
 #include "cookie/CookieModeScreen.h"
 #include "cookie/CookieProgress.h"
@@ -312,9 +313,9 @@ void CookieGameplayScripts::SetUiElements() {
 
 void CookieGameplayScripts::Update() {
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
-  if (backConfirm.Press(*this, IsEnglishEdition() ? "To return to main menu press back again"
-                                                  : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید")))
-    BackToMainMenu();
+  const std::string warning = IsEnglishEdition() ? "To return to main menu press back again"
+                                                 : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید");
+  if (ConfirmBackKey(*this, quitTrigger, warning)) BackToMainMenu();
 }
 
 void CookieGameplayScripts::PlayMusic() {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Level_Scripts/CookieLevel.h"
-#include "Menu_Scripts/BackKeyConfirm.h"
 #include "cookie/AnswerJudge.h"
 #include "cookie/CookieLevelScript.h"
 #include "cookie/LineRendererCookie.h"
@@ -43,7 +42,7 @@ class CookieGameplayScripts : public engine::Component,
   engine::AudioSource* audioSource = nullptr;
   engine::AudioClip dayClip{"day"};
   engine::AudioClip nightClip{"night"};
-  BackKeyConfirm backConfirm;
+  bool quitTrigger = false;
 
   void Awake() override;
   void Start() override;
