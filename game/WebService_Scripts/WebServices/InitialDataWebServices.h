@@ -1,13 +1,34 @@
-// The last initial-data answer, read by much of the game; an empty record until the first one.
+// The initial-data request: sends the player's progress, acts on the answer and keeps the last
+// answer, read by much of the game; an empty record until the first one.
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "WebService_Scripts/Models/Input/DataInputs.h"
 #include "WebService_Scripts/Models/Result/InitialDataResults.h"
+#include "engine/net/http_client.h"
 
 namespace tarvix {
+
+class GameManager;
 
 class InitialDataWebServices {
  public:
   static inline GetInitialDataResult result;
+
+  // The follow-up of the request in flight. A second request before the first answer replaces
+  // it, and both answers then use the second.
+  static inline bool gotoOnline = false;
+  static inline std::function<void()> afterInitialAction;
+
+  // Sends the request; the answer is handled on the main thread when it (or its failure) comes.
+  static void GetInitialData(bool gotoOnline, std::function<void()> afterInitialAction);
+  // Lets the start-up screen and the game manager's coin ceiling send this request.
+  static void RegisterWithGameManager();
+
+  static GetInitialDataInput MakeInput(GameManager& game);  // progress, client code, last match
+  static void HandleAnswer(const std::optional<engine::HttpResponse>& response);
 };
 
 }  // namespace tarvix
