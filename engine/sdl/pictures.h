@@ -7,27 +7,22 @@
 #include <string_view>
 
 #include "engine/sdl/frame_cache.h"
-#include "engine/sdl/handles.h"
+#include "engine/sdl/sprite.h"
 
 namespace engine::sdl {
-
-struct Picture {
-  TexturePtr texture;  // null when the file could not be loaded
-  float width = 0, height = 0;
-};
 
 class Pictures {
  public:
   Pictures(SDL_Renderer& renderer, std::filesystem::path folder)
       : renderer_(renderer), folder_(std::move(folder)) {}
 
-  const Picture& Get(std::string_view name);
+  Sprite& Get(std::string_view name);  // without a texture when the file could not be loaded
   void EndFrame() { cache_.EndFrame(); }
 
  private:
   SDL_Renderer& renderer_;
   std::filesystem::path folder_;
-  FrameCache<std::string, Picture> cache_{600};
+  FrameCache<std::string, Sprite> cache_{600};
 };
 
 }  // namespace engine::sdl

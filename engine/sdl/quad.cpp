@@ -47,31 +47,55 @@ Placement Place(const Affine& toWindow, Rect local) {
   return placement;
 }
 
+// A scaled copy on a software renderer resamples the picture on every frame: drawn from a copy
+// made at its size once, it is a plain copy. Sizes far beyond the window are left to SDL rather
+// than kept.
+bool PrescaleFor(SDL_Renderer& renderer, SDL_Point drawn) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return false;
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(&renderer, &width, &height);
+  return drawn.x > 0 && drawn.y > 0 && drawn.x <= 2 * width && drawn.y <= 2 * height;
+}
+
 // SDL's software triangles overflow on large textures drawn large (texel times triangle area
 // passes 32 bits: streaks, or a crash), so every textured quad goes through the copy paths.
-void DrawTexture(SDL_Renderer& renderer, SDL_Texture& texture, const Affine& toWindow, Rect local, Rect uv,
+void DrawTexture(SDL_Renderer& renderer, Sprite& sprite, const Affine& toWindow, Rect local, Rect uv,
                  SDL_Color tint) {
-  int textureWidth = 0, textureHeight = 0;
-  SDL_QueryTexture(&texture, nullptr, nullptr, &textureWidth, &textureHeight);
   const auto texels = [](float share, int size) {
     return static_cast<int>(std::lround(share * static_cast<float>(size)));
   };
-  const SDL_Rect source{texels(uv.x, textureWidth), texels(uv.y, textureHeight),
-                        texels(uv.width, textureWidth), texels(uv.height, textureHeight)};
+  const SDL_Point size = sprite.size();
+  SDL_Rect source{texels(uv.x, size.x), texels(uv.y, size.y), texels(uv.width, size.x),
+                  texels(uv.height, size.y)};
   if (source.w <= 0 || source.h <= 0) return;
   const Placement placement = Place(toWindow, local);
   if (placement.target.w <= 0 || placement.target.h <= 0) return;
-  SDL_SetTextureColorMod(&texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(&texture, tint.a);
-  SDL_RenderCopyExF(&renderer, &texture, &source, &placement.target, placement.angle, nullptr,
-                    placement.flip);
+  SDL_Texture* texture = sprite.texture();
+  // SDL's software copies cut the target rectangle to whole pixels the same way.
+  const SDL_Point drawn{static_cast<int>(placement.target.w), static_cast<int>(placement.target.h)};
+  if ((drawn.x != source.w || drawn.y != source.h) && PrescaleFor(renderer, drawn)) {
+    if (SDL_Texture* scaled = sprite.ScaledCopy(renderer, source, drawn)) {
+      texture = scaled;
+      source = {0, 0, drawn.x, drawn.y};
+    }
+  }
+  // An opaque picture laid down whole needs no blending; a turned one has see-through corners.
+  const bool cover = sprite.opaque() && tint.a == 255 && placement.angle == 0;
+  SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_RenderCopyExF(&renderer, texture, &source, &placement.target, placement.angle, nullptr, placement.flip);
 }
 
 void Fill(SDL_Renderer& renderer, const Affine& toWindow, Rect local, SDL_Color tint) {
   if (toWindow.b == 0 && toWindow.c == 0) {  // SDL's rectangle fill is far quicker than triangles
     const SDL_FRect target = Place(toWindow, local).target;
     SDL_SetRenderDrawColor(&renderer, tint.r, tint.g, tint.b, tint.a);
+    // Blending an opaque colour gives the colour, only far slower on a software renderer.
+    if (tint.a == 255) SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(&renderer, &target);
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     return;
   }
   const auto vertex = [&](float x, float y) {
@@ -88,12 +112,11 @@ void Fill(SDL_Renderer& renderer, const Affine& toWindow, Rect local, SDL_Color 
 
 }  // namespace
 
-void DrawQuad(SDL_Renderer& renderer, SDL_Texture* texture, const Affine& toWindow, Rect local, Rect uv,
-              Color color) {
+void DrawQuad(SDL_Renderer& renderer, Sprite* sprite, const Affine& toWindow, Rect local, Rect uv, Color color) {
   const SDL_Color tint = ToSdlColor(color);
   if (tint.a == 0) return;
-  if (texture) {
-    DrawTexture(renderer, *texture, toWindow, local, uv, tint);
+  if (sprite) {
+    if (sprite->texture()) DrawTexture(renderer, *sprite, toWindow, local, uv, tint);
   } else {
     Fill(renderer, toWindow, local, tint);
   }

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/sdl/handles.h"
+#include "engine/sdl/sprite.h"
 
 namespace engine::sdl {
 
 // local: the quad in the map's source units with y up (x, y is its bottom-left corner);
-// uv: the part of the texture, (0,0) top-left to (1,1); texture null fills with color.
-void DrawQuad(SDL_Renderer& renderer, SDL_Texture* texture, const Affine& toWindow, Rect local, Rect uv,
-              Color color);
+// uv: the part of the texture, (0,0) top-left to (1,1); sprite null fills with color. On a
+// software renderer the sprite keeps a copy per drawn size, which it then copies one to one.
+void DrawQuad(SDL_Renderer& renderer, Sprite* sprite, const Affine& toWindow, Rect local, Rect uv, Color color);
 
 SDL_Color ToSdlColor(Color color);  // clamped to 0..255 per component
 

@@ -33,8 +33,10 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
   SDL_Renderer& renderer = sdl();
   letterbox_ = window_.letterbox();
   SDL_RenderSetClipRect(&renderer, nullptr);
-  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer);
+  if (!CanvasCoversWindow()) {  // the canvas's own fill does the rest
+    SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 255);
+    SDL_RenderClear(&renderer);
+  }
   SetClip(std::nullopt);
   const Affine screenToWindow = LetterboxMatrix(letterbox_);
   DrawQuad(renderer, nullptr, screenToWindow, Rect{0, 0, kDesignSize.x, kDesignSize.y}, Rect{},
@@ -51,6 +53,15 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
     }
   }
   SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+bool Renderer::CanvasCoversWindow() {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(&sdl(), &width, &height);
+  const Vec2 to = letterbox_.ToWindow(kDesignSize);
+  // SDL fills a rectangle to whole pixels by cutting off fractions.
+  return letterbox_.offset.x <= 0 && letterbox_.offset.y <= 0 && static_cast<int>(to.x) >= width &&
+         static_cast<int>(to.y) >= height;
 }
 
 void Renderer::Present() {
@@ -73,18 +84,18 @@ void Renderer::SetClip(const std::optional<Rect>& screenClip) {
 
 void Renderer::DrawPicture(const DrawCommand& command, const Affine& toWindow) {
   Vec2 size = command.size;
-  SDL_Texture* texture = nullptr;
+  Sprite* picture = nullptr;
   if (!command.picture.empty()) {
-    const Picture& picture = pictures_.Get(command.picture);
-    if (!picture.texture) return;
-    texture = picture.texture.get();
-    if (command.image && command.image->preserveAspect && picture.height > 0 && size.y > 0) {
-      const float aspect = picture.width / picture.height;
+    picture = &pictures_.Get(command.picture);
+    if (!picture->texture()) return;
+    const SDL_Point pixels = picture->size();
+    if (command.image && command.image->preserveAspect && pixels.y > 0 && size.y > 0) {
+      const float aspect = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
       size = aspect > size.x / size.y ? Vec2{size.x, size.x / aspect} : Vec2{size.y * aspect, size.y};
     }
   }
   const float fill = command.image ? std::clamp(command.image->fillAmount, 0.f, 1.f) : 1.f;
-  DrawQuad(sdl(), texture, toWindow, Rect{-size.x / 2, -size.y / 2, size.x * fill, size.y},
+  DrawQuad(sdl(), picture, toWindow, Rect{-size.x / 2, -size.y / 2, size.x * fill, size.y},
            Rect{0, 0, fill, 1}, command.color);
 }
 

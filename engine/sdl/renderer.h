@@ -34,6 +34,7 @@ class Renderer {
   void FillLineVertices();
   void DrawToast(const DrawCommand& command, const Affine& toWindow);
   void SetClip(const std::optional<Rect>& screenClip);
+  bool CanvasCoversWindow();  // no bars to clear
 
   Window& window_;
   Fonts fonts_;

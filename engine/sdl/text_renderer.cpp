@@ -17,17 +17,16 @@ float RasterScale(const Affine& toWindow) {
 
 }  // namespace
 
-const TextRenderer::Word& TextRenderer::WordTexture(const std::string& face, int pixelSize,
+TextRenderer::Word& TextRenderer::WordTexture(const std::string& face, int pixelSize,
                                                     const std::string& text) {
   return words_.Get({face, pixelSize, text}, [&] {
     TTF_Font* font = face.empty() ? fonts_.Emoji() : &fonts_.Face(face, pixelSize);
     Word word;
     SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, text.c_str(), kWhite) : nullptr);
     if (!surface) return word;
-    word.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    word.sprite = Sprite(TexturePtr(SDL_CreateTextureFromSurface(&renderer_, surface.get())), false);
     word.width = static_cast<float>(surface->w);
     word.height = static_cast<float>(surface->h);
-    if (word.texture) SDL_SetTextureBlendMode(word.texture.get(), SDL_BLENDMODE_BLEND);
     return word;
   });
 }
@@ -52,7 +51,7 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const LabelStyle& styl
   const auto unitsPerPixel = [&](const LayoutToken& t) {
     return t.emoji ? t.fontSize / emojiStrike : t.fontSize / static_cast<float>(pixelSize(t.fontSize));
   };
-  const auto wordOf = [&](const LayoutToken& t) -> const Word& {
+  const auto wordOf = [&](const LayoutToken& t) -> Word& {
     return t.emoji ? WordTexture("", 0, t.text) : WordTexture(style.face, pixelSize(t.fontSize), t.text);
   };
   const auto measure = [&](const LayoutToken& t) {
@@ -74,12 +73,12 @@ void TextRenderer::Draw(const std::vector<TextRun>& runs, const LabelStyle& styl
   const Color emojiColor{1, 1, 1, style.color.a};
   for (const PlacedToken& placed : LayOut(tokens, measure, style.box)) {
     const LayoutToken& token = tokens[placed.token];
-    const Word& word = wordOf(token);
-    if (!word.texture) continue;
+    Word& word = wordOf(token);
+    if (!word.sprite.texture()) continue;
     const float scale = unitsPerPixel(token);
     const float height = word.height * scale;
     const Rect local{placed.x, -placed.y - height, word.width * scale, height};  // y up
-    DrawQuad(renderer_, word.texture.get(), toWindow, local, Rect{0, 0, 1, 1},
+    DrawQuad(renderer_, &word.sprite, toWindow, local, Rect{0, 0, 1, 1},
              token.emoji ? emojiColor : style.color);
   }
 }

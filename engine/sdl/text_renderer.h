@@ -10,8 +10,8 @@
 #include "engine/core/math.h"
 #include "engine/sdl/fonts.h"
 #include "engine/sdl/frame_cache.h"
-#include "engine/sdl/handles.h"
 #include "engine/sdl/quad.h"
+#include "engine/sdl/sprite.h"
 #include "engine/sdl/text_layout.h"
 
 namespace engine::sdl {
@@ -33,11 +33,11 @@ class TextRenderer {
 
  private:
   struct Word {
-    TexturePtr texture;           // null for what draws nothing
+    Sprite sprite;                // without a texture for what draws nothing
     float width = 0, height = 0;  // pixels of the texture
   };
   // face "" is the emoji font, at its one size
-  const Word& WordTexture(const std::string& face, int pixelSize, const std::string& text);
+  Word& WordTexture(const std::string& face, int pixelSize, const std::string& text);
 
   SDL_Renderer& renderer_;
   Fonts& fonts_;

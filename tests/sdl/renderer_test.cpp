@@ -162,10 +162,68 @@ TEST_F(RendererTest, TurnedPictureStaysInsideItsSquare) {
 
 TEST_F(RendererTest, ClipRectangleLimitsDrawing) {
   Open(216, 384);
-  DrawCommand picture = Picture("", {540, 960}, {1000, 1000});
-  picture.clip = Rect{540, 0, 540, 1920};  // the right half of the screen only
-  EXPECT_EQ(PixelAfter({picture}, 108 - 20, 192), 0xFF00FF00u);
-  EXPECT_EQ(PixelAfter({picture}, 108 + 20, 192), 0xFFFFFFFFu);
+  // The picture is resampled to its drawn size on first use, inside this very draw.
+  for (const auto& [name, inside] : {std::pair{"", 0xFFFFFFFFu}, std::pair{"halves", 0xFF0000FFu}}) {
+    DrawCommand picture = Picture(name, {540, 960}, {1000, 1000});
+    picture.clip = Rect{540, 0, 540, 1920};  // the right half of the screen only
+    EXPECT_EQ(PixelAfter({picture}, 108 - 20, 192), 0xFF00FF00u) << name;
+    EXPECT_EQ(PixelAfter({picture}, 108 + 60, 192), inside) << name;
+  }
+}
+
+// Opaque pictures are copied without blending and see-through ones blended, so a tint's alpha
+// or a picture's own see-through pixels must still show the background.
+TEST_F(RendererTest, OnlyOpaquePixelsHideTheBackground) {
+  Open(216, 384);
+  // Red with a see-through right half (the window), and red all over without alpha.
+  engine::sdl::SurfacePtr window(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ABGR8888));
+  static_cast<Uint32*>(window->pixels)[0] = 0xFF0000FF;
+  static_cast<Uint32*>(window->pixels)[1] = 0x000000FF;
+  ASSERT_EQ(IMG_SavePNG(window.get(), (content_.Path() / "Pictures" / "window.png").c_str()), 0);
+  engine::sdl::SurfacePtr red(SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24));
+  SDL_FillRect(red.get(), nullptr, SDL_MapRGB(red->format, 255, 0, 0));
+  ASSERT_EQ(IMG_SavePNG(red.get(), (content_.Path() / "Pictures" / "red.png").c_str()), 0);
+
+  struct Case {
+    const char* picture;
+    float alpha;
+    Vec2 size;  // design pixels; one fifth on the window
+    int x;
+    Uint32 expected;
+  };
+  const Case cases[] = {
+      {"red", 1, {400, 400}, 108, 0xFFFF0000},
+      {"red", 1, {2, 2}, 108, 0xFFFF0000},  // drawn below one pixel: nothing, or red
+      {"red", 0.5f, {400, 400}, 108, 0xFF807F00},
+      {"window", 1, {400, 400}, 108 - 30, 0xFFFF0000},
+      {"window", 1, {400, 400}, 108 + 30, 0xFF00FF00},
+      {"window", 1, {10, 5}, 108 + 30, 0xFF00FF00},  // where a stale larger copy would reach
+  };
+  for (const Case& c : cases) {
+    DrawCommand picture = Picture(c.picture, {540, 960}, c.size);
+    picture.color.a = c.alpha;
+    const Uint32 pixel = PixelAfter({picture}, c.x, 192);
+    EXPECT_TRUE(Near(pixel, c.expected) || (c.size.x < 5 && pixel == 0xFF00FF00u))
+        << c.picture << " at " << c.alpha << ", " << c.size.x << " wide: " << std::hex << pixel;
+  }
+}
+
+// A picture keeps copies at the sizes it is drawn at: each size shows the whole picture (red
+// then blue, by majority a quarter of its width either side of the middle) and ends at its edge.
+TEST_F(RendererTest, PictureDrawnAtChangingSizesShowsItWholeAtEach) {
+  Open(216, 384);
+  for (const float side : {800.f, 400.f, 1000.f, 400.f, 800.f}) {
+    const DrawCommand picture = Picture("halves", {540, 960}, {side, side});
+    const int quarter = static_cast<int>(side / 20);  // window pixels
+    std::string seen;
+    for (const int x : {108 - quarter, 108 + quarter}) {
+      const Uint32 pixel = PixelAfter({picture}, x, 192);
+      seen += ((pixel >> 16) & 0xFF) > (pixel & 0xFF) ? 'r' : 'b';
+    }
+    EXPECT_EQ(seen, "rb") << side;
+    const Uint32 beyond = PixelAfter({picture}, 108 + 60, 192);  // 300 design pixels out
+    EXPECT_EQ(beyond == 0xFF00FF00u, side < 600) << side;
+  }
 }
 
 TEST_F(RendererTest, SeeThroughLineHasOneShadeAtItsJoints) {
