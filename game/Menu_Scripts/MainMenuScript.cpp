@@ -1,6 +1,5 @@
 #include "Menu_Scripts/MainMenuScript.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "Menu_Scripts/LockedModeOffer.h"
 #include "Menu_Scripts/Widgets.h"
 #include "engine/audio/audio.h"
+#include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/persian.h"
@@ -87,7 +87,7 @@ void MainMenuScript::Update() {
   const char* warning =
       IsEnglishEdition() ? "To return to main menu press back again" : "برای خروج بار دیگر دکمه back را بزنید";
   if (!ConfirmBackKey(*this, quitTrigger, engine::PersianDisplay(warning))) return;
-  if (quitApplication) quitApplication(); else std::exit(0);
+  if (quitApplication) quitApplication(); else engine::Runtime::Current().RequestQuit();
 }
 
 void MainMenuScript::OnPointerDownPlay() {

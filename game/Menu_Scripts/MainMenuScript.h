@@ -44,7 +44,7 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   LockScript* lockScript = nullptr;
   std::array<ModeButtonViews, 5> modeButtons{};  // indexed by GameplayModes
 
-  // Leaving the game; the app's default ends the process (every change is already saved).
+  // Leaving the game; by default the app closes after this frame (every change is already saved).
   static inline std::function<void()> quitApplication;
 
   void OnPointerDownPlay();
