@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scenes/SceneRegistry.h"
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "app/showcase/showcase.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop_platform.h"
@@ -165,6 +166,7 @@ int RunDesktop(const AppOptions& options) {
     if (options.script) script.emplace(LoadScript(*options.script));
     DesktopApp app(options, std::move(script));
     RegisterGameScenes(app.scenes());
+    InitialDataWebServices::RegisterWithGameManager();
     app.scenes().Register(kShowcaseScene, BuildShowcase);
     app.Open(options.showcase ? kShowcaseScene : kFirstScene);
     app.Run();
