@@ -126,11 +126,11 @@ void ChoosePrize(WheelOfFortune& wheel, MatchType type, const GameSettings& sett
     if (respin && item.Id == wheel.PrizeId) continue;
     (item.Type == static_cast<int>(WheelOfFortunePrize::Letter) ? letters : others).push_back(item.Id);
   }
-  const double chance = type == MatchType::VIP ? std::min(90.0, settings.LetterChance * (1 + spin)) : 0;
+  const double chance = type == MatchType::VIP ? std::min(100.0, settings.LetterChance * (1 + spin)) : 0;
   const bool letter = !letters.empty() && random(100) < chance;
   const auto& pool = letter || others.empty() ? letters : others;
   wheel.PrizeId = pool.at(random(static_cast<uint32_t>(pool.size())));
-  wheel.NextLetterChance = type == MatchType::VIP ? std::min(90.0, settings.LetterChance * (2 + spin)) : 0;
+  wheel.NextLetterChance = type == MatchType::VIP ? std::min(100.0, settings.LetterChance * (2 + spin)) : 0;
 }
 
 int PrizeCookies(const WheelOfFortune& wheel) {

@@ -1,5 +1,6 @@
 #include "server/src/options.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,9 @@ ServerOptions LoadOptions(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0) throw std::invalid_argument("unexpected argument " + arg + " (see --help)");
     std::string name = arg.substr(2), value;
+    const std::string bare = name.substr(0, name.find('='));
+    if (bare != "config" && std::find(std::begin(kNames), std::end(kNames), bare) == std::end(kNames))
+      throw std::invalid_argument("unknown option --" + bare + " (see --help)");
     if (const size_t eq = name.find('='); eq != std::string::npos) {
       value = name.substr(eq + 1);
       name = name.substr(0, eq);

@@ -49,7 +49,7 @@ class SqliteConnection final : public SqlConnection {
     sqlite3_busy_timeout(db_.get(), 5000);
     // WAL with NORMAL sync keeps every committed transaction across a crash of the process.
     ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
-                  "PRAGMA cache_size=-16000; PRAGMA mmap_size=268435456;");  // reads from memory, not pread
+                  "PRAGMA cache_size=-16000; PRAGMA mmap_size=268435456;");
   }
 
   SqlDialect Dialect() const override { return SqlDialect::Sqlite; }
