@@ -16,11 +16,22 @@ struct CipherContextFree {
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree>;
 
+// OpenSSL 3 looks algorithms up in its providers on every implicit use; fetching them once
+// takes that cost off each match record. Both live in the default provider.
+const EVP_MD* Md5() {
+  static EVP_MD* md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  return md5;
+}
+const EVP_CIPHER* TripleDesEcb() {
+  static EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, "DES-EDE3-ECB", nullptr);
+  return cipher;
+}
+
 // MD5 of the key text, extended to three keys by repeating the first eight bytes.
 std::string TripleDesKey(std::string_view keyText) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(keyText.data(), keyText.size(), digest, &length, EVP_md5(), nullptr) != 1 || length != 16)
+  if (!Md5() || EVP_Digest(keyText.data(), keyText.size(), digest, &length, Md5(), nullptr) != 1 || length != 16)
     throw std::runtime_error("MD5 is not available");
   std::string key(reinterpret_cast<const char*>(digest), 16);
   return key + key.substr(0, 8);
@@ -30,7 +41,7 @@ std::string TripleDesKey(std::string_view keyText) {
 std::string RunTripleDes(std::string_view input, std::string_view keyText, bool encrypt) {
   const std::string key = TripleDesKey(keyText);
   CipherContext context(EVP_CIPHER_CTX_new());
-  if (!context || EVP_CipherInit_ex(context.get(), EVP_des_ede3_ecb(), nullptr,
+  if (!context || !TripleDesEcb() || EVP_CipherInit_ex(context.get(), TripleDesEcb(), nullptr,
                                     reinterpret_cast<const unsigned char*>(key.data()), nullptr, encrypt ? 1 : 0) != 1)
     throw std::runtime_error("Triple-DES is not available");
   std::string output(input.size() + 16, '\0');
