@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/window_blend.h"
+
 namespace engine::sdl {
 
 SDL_Color ToSdlColor(Color color) {
@@ -72,16 +74,25 @@ void DrawTexture(SDL_Renderer& renderer, Sprite& sprite, const Affine& toWindow,
   const Placement placement = Place(toWindow, local);
   if (placement.target.w <= 0 || placement.target.h <= 0) return;
   SDL_Texture* texture = sprite.texture();
+  const Pixels* pixels = sprite.pixels();
   // SDL's software copies cut the target rectangle to whole pixels the same way.
   const SDL_Point drawn{static_cast<int>(placement.target.w), static_cast<int>(placement.target.h)};
   if ((drawn.x != source.w || drawn.y != source.h) && PrescaleFor(renderer, drawn)) {
-    if (SDL_Texture* scaled = sprite.ScaledCopy(renderer, source, drawn)) {
-      texture = scaled;
+    const Sprite::Scaled scaled = sprite.ScaledCopy(renderer, source, drawn);
+    if (scaled.texture) {
+      texture = scaled.texture;
+      pixels = scaled.pixels;
       source = {0, 0, drawn.x, drawn.y};
     }
   }
   // An opaque picture laid down whole needs no blending; a turned one has see-through corners.
   const bool cover = sprite.opaque() && tint.a == 255 && placement.angle == 0;
+  const bool oneToOne = drawn.x == source.w && drawn.y == source.h;
+  if (!cover && pixels && oneToOne && placement.angle == 0 && placement.flip == SDL_FLIP_NONE &&
+      BlendOntoWindow(renderer, *pixels, source,
+                      {static_cast<int>(placement.target.x), static_cast<int>(placement.target.y)}, tint)) {
+    return;
+  }
   SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
@@ -111,6 +122,8 @@ void Fill(SDL_Renderer& renderer, const Affine& toWindow, Rect local, SDL_Color 
 }
 
 }  // namespace
+
+SDL_FRect UnturnedTarget(const Affine& toWindow, Rect local) { return Place(toWindow, local).target; }
 
 void DrawQuad(SDL_Renderer& renderer, Sprite* sprite, const Affine& toWindow, Rect local, Rect uv, Color color) {
   const SDL_Color tint = ToSdlColor(color);

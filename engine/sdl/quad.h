@@ -12,6 +12,9 @@ namespace engine::sdl {
 // software renderer the sprite keeps a copy per drawn size, which it then copies one to one.
 void DrawQuad(SDL_Renderer& renderer, Sprite* sprite, const Affine& toWindow, Rect local, Rect uv, Color color);
 
+// Where an unturned quad is copied to, in window pixels (SDL cuts off their fractions).
+SDL_FRect UnturnedTarget(const Affine& toWindow, Rect local);
+
 SDL_Color ToSdlColor(Color color);  // clamped to 0..255 per component
 
 }  // namespace engine::sdl

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <ranges>
 
 #include "engine/sdl/polyline.h"
 #include "engine/sdl/quad.h"
@@ -39,10 +41,17 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
   }
   SetClip(std::nullopt);
   const Affine screenToWindow = LetterboxMatrix(letterbox_);
-  DrawQuad(renderer, nullptr, screenToWindow, Rect{0, 0, kDesignSize.x, kDesignSize.y}, Rect{},
-           Color{background.r, background.g, background.b, 1});
+  // What lies under the last picture that hides the whole canvas is never seen.
+  auto first = commands.end();
+  while (first != commands.begin() && !HidesCanvas(*std::prev(first), screenToWindow)) --first;
+  if (first == commands.begin()) {
+    DrawQuad(renderer, nullptr, screenToWindow, Rect{0, 0, kDesignSize.x, kDesignSize.y}, Rect{},
+             Color{background.r, background.g, background.b, 1});
+  } else {
+    --first;
+  }
 
-  for (const DrawCommand& command : commands) {
+  for (const DrawCommand& command : std::ranges::subrange(first, commands.end())) {
     SetClip(command.clip);
     const Affine toWindow = screenToWindow * command.transform;
     switch (command.kind) {
@@ -53,6 +62,20 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
     }
   }
   SDL_RenderSetClipRect(&renderer, nullptr);
+}
+
+bool Renderer::HidesCanvas(const DrawCommand& command, const Affine& screenToWindow) {
+  if (command.kind != DrawCommand::Kind::Picture || command.picture.empty() || command.clip) return false;
+  if (command.image && (command.image->preserveAspect || command.image->fillAmount < 1)) return false;
+  const Affine toWindow = screenToWindow * command.transform;
+  if (toWindow.b != 0 || toWindow.c != 0 || ToSdlColor(command.color).a != 255) return false;
+  if (!pictures_.Get(command.picture).opaque()) return false;
+  const SDL_FRect target =
+      UnturnedTarget(toWindow, Rect{-command.size.x / 2, -command.size.y / 2, command.size.x, command.size.y});
+  const int left = static_cast<int>(target.x), top = static_cast<int>(target.y);
+  const Vec2 from = letterbox_.ToWindow({0, 0}), to = letterbox_.ToWindow(kDesignSize);
+  return left <= std::floor(from.x) && top <= std::floor(from.y) &&
+         left + static_cast<int>(target.w) >= std::ceil(to.x) && top + static_cast<int>(target.h) >= std::ceil(to.y);
 }
 
 bool Renderer::CanvasCoversWindow() {

@@ -35,6 +35,8 @@ class Renderer {
   void DrawToast(const DrawCommand& command, const Affine& toWindow);
   void SetClip(const std::optional<Rect>& screenClip);
   bool CanvasCoversWindow();  // no bars to clear
+  // An opaque picture over the whole canvas, unclipped and untinted by alpha.
+  bool HidesCanvas(const DrawCommand& command, const Affine& screenToWindow);
 
   Window& window_;
   Fonts fonts_;

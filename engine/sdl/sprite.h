@@ -1,6 +1,7 @@
 // A texture to draw, with what makes SDL's software renderer quick on it: whether every pixel
-// is opaque (copied without blending), and copies of it already scaled to the pixel sizes it is
-// drawn at (a scaling copy there resamples on every frame, a one-to-one copy does not).
+// is opaque (copied without blending), copies of it already scaled to the pixel sizes it is
+// drawn at (a scaling copy there resamples on every frame, a one-to-one copy does not), and on
+// a software renderer the pixels of a see-through one, for BlendOntoWindow.
 #pragma once
 
 #include <vector>
@@ -9,34 +10,50 @@
 
 namespace engine::sdl {
 
+// Straight-alpha ARGB8888 pixels, row after row.
+struct Pixels {
+  SDL_Point size{0, 0};
+  std::vector<Uint32> argb;
+};
+
 class Sprite {
  public:
   Sprite() = default;
-  Sprite(TexturePtr texture, bool opaque);  // texture may be null: draws nothing
+  // texture may be null (draws nothing); pixels, when given, are the texture's own.
+  Sprite(TexturePtr texture, bool opaque, Pixels pixels = {});
 
   SDL_Texture* texture() const { return texture_.get(); }
   SDL_Point size() const { return size_; }
   bool opaque() const { return opaque_; }
+  const Pixels* pixels() const { return pixels_.argb.empty() ? nullptr : &pixels_; }
 
-  // The part source of the texture resampled (smoothly) to size, made on first use; null when
-  // SDL cannot make it. The sizes used last are kept, so a scaling tween keeps only a few.
-  SDL_Texture* ScaledCopy(SDL_Renderer& renderer, const SDL_Rect& source, SDL_Point size);
+  struct Scaled {
+    SDL_Texture* texture = nullptr;  // null when SDL could not make it
+    const Pixels* pixels = nullptr;  // when the sprite keeps pixels
+  };
+  // The part source of the texture resampled (smoothly) to size, made on first use. The sizes
+  // used last are kept, so a scaling tween keeps only a few.
+  Scaled ScaledCopy(SDL_Renderer& renderer, const SDL_Rect& source, SDL_Point size);
 
  private:
   struct Copy {
     SDL_Rect source;
     SDL_Point size;
     TexturePtr texture;
+    Pixels pixels;
   };
   static constexpr size_t kKeptCopies = 3;
+  static Scaled ViewOf(const Copy& copy);
 
   TexturePtr texture_;
   SDL_Point size_{0, 0};
   bool opaque_ = false;
+  Pixels pixels_;
   std::vector<Copy> copies_;  // the latest used first
 };
 
-// Pixels as SDL_image reads them, made into a sprite; it knows whether they are all opaque.
+// Pixels as SDL_image or SDL_ttf made them, made into a sprite that knows whether they are all
+// opaque and, on a software renderer, keeps them when they are not.
 Sprite SpriteFromSurface(SDL_Renderer& renderer, SDL_Surface& surface);
 
 }  // namespace engine::sdl

@@ -24,7 +24,7 @@ TextRenderer::Word& TextRenderer::WordTexture(const std::string& face, int pixel
     Word word;
     SurfacePtr surface(font ? TTF_RenderUTF8_Blended(font, text.c_str(), kWhite) : nullptr);
     if (!surface) return word;
-    word.sprite = Sprite(TexturePtr(SDL_CreateTextureFromSurface(&renderer_, surface.get())), false);
+    word.sprite = SpriteFromSurface(renderer_, *surface);
     word.width = static_cast<float>(surface->w);
     word.height = static_cast<float>(surface->h);
     return word;

@@ -208,6 +208,43 @@ TEST_F(RendererTest, OnlyOpaquePixelsHideTheBackground) {
   }
 }
 
+// Nothing under an opaque picture that covers the canvas is drawn; a picture that covers it
+// only nearly, or not opaquely, leaves what is under it showing.
+TEST_F(RendererTest, OnlyAWholeOpaqueCoverHidesWhatIsUnder) {
+  engine::sdl::SurfacePtr red(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 24, SDL_PIXELFORMAT_RGB24));
+  SDL_FillRect(red.get(), nullptr, SDL_MapRGB(red->format, 255, 0, 0));
+  ASSERT_EQ(IMG_SavePNG(red.get(), (content_.Path() / "Pictures" / "red.png").c_str()), 0);
+  engine::sdl::SurfacePtr veil(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+  static_cast<Uint32*>(veil->pixels)[0] = 0x80FF0000;  // red, half see-through
+  ASSERT_EQ(IMG_SavePNG(veil.get(), (content_.Path() / "Pictures" / "veil.png").c_str()), 0);
+  struct Case {
+    int windowWidth;
+    const char* cover;
+    float shift;  // design pixels to the right
+    float alpha;
+    SDL_Point at;
+    Uint32 expected;
+  };
+  const Case cases[] = {
+      {216, "red", 0, 1, {108, 192}, 0xFFFF0000},     // the white square under it is hidden
+      {216, "red", 0, 1, {2, 2}, 0xFFFF0000},
+      {216, "red", 10, 1, {1, 192}, 0xFF00FF00},      // two window pixels of background
+      {216, "red", 0, 0.5f, {108, 192}, 0xFFFF7F7F},  // over the white square
+      {216, "halves", 0, 1, {200, 192}, 0xFF0000FF},  // opaque too: the same
+      {216, "veil", 0, 1, {108, 192}, 0xFFFF7F7F},
+      {316, "red", 0, 1, {10, 100}, 0xFF000000},      // bars stay black
+      {316, "red", 0, 1, {60, 192}, 0xFFFF0000},
+  };
+  for (const Case& c : cases) {
+    Open(c.windowWidth, 384);
+    DrawCommand cover = Picture(c.cover, {540 + c.shift, 960}, {1080, 1920});
+    cover.color.a = c.alpha;
+    const Uint32 pixel = PixelAfter({Picture("", {540, 960}, {400, 400}), cover}, c.at.x, c.at.y);
+    EXPECT_TRUE(Near(pixel, c.expected)) << c.cover << " moved " << c.shift << " at " << c.alpha << ": "
+                                         << std::hex << pixel;
+  }
+}
+
 // A picture keeps copies at the sizes it is drawn at: each size shows the whole picture (red
 // then blue, by majority a quarter of its width either side of the middle) and ends at its edge.
 TEST_F(RendererTest, PictureDrawnAtChangingSizesShowsItWholeAtEach) {

@@ -1,0 +1,56 @@
+#include "engine/sdl/window_blend.h"
+
+namespace engine::sdl {
+namespace {
+
+// t / 255 rounded to the nearest, for t up to 255 * 255, without a division.
+inline Uint32 Div255(Uint32 t) { return (t + 128) * 257 >> 16; }
+
+// Source over destination for one row, each source component scaled by the tint's. Branch-free
+// so that the compiler turns it into vector code; the AVX2 clone is picked where the CPU has it.
+__attribute__((target_clones("avx2", "default"))) void BlendRow(const Uint32* source, Uint32* target, int count,
+                                                                SDL_Color tint) {
+  const Uint32 tintR = tint.r, tintG = tint.g, tintB = tint.b, tintA = tint.a;
+  for (int i = 0; i < count; ++i) {
+    const Uint32 s = source[i], d = target[i];
+    const Uint32 alpha = Div255((s >> 24) * tintA), keep = 255 - alpha;
+    const Uint32 r = Div255(((s >> 16) & 0xFF) * tintR);
+    const Uint32 g = Div255(((s >> 8) & 0xFF) * tintG);
+    const Uint32 b = Div255((s & 0xFF) * tintB);
+    const Uint32 outR = Div255(r * alpha + ((d >> 16) & 0xFF) * keep);
+    const Uint32 outG = Div255(g * alpha + ((d >> 8) & 0xFF) * keep);
+    const Uint32 outB = Div255(b * alpha + (d & 0xFF) * keep);
+    target[i] = (d & 0xFF000000u) | outR << 16 | outG << 8 | outB;
+  }
+}
+
+}  // namespace
+
+bool BlendOntoWindow(SDL_Renderer& renderer, const Pixels& pixels, const SDL_Rect& source, SDL_Point at,
+                     SDL_Color tint) {
+  if (SDL_GetRenderTarget(&renderer)) return false;
+  SDL_Window* window = SDL_RenderGetWindow(&renderer);
+  SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+  if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;
+  SDL_Rect bounds{0, 0, surface->w, surface->h};
+  if (SDL_RenderIsClipEnabled(&renderer)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
+  const SDL_Rect placed{at.x, at.y, source.w, source.h};
+  SDL_Rect area{};
+  if (!SDL_IntersectRect(&bounds, &placed, &area)) return true;
+  SDL_RenderFlush(&renderer);  // what was queued lies below
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const Uint32* from = pixels.argb.data() + static_cast<std::ptrdiff_t>(source.y + y - at.y) * pixels.size.x +
+                         (source.x + area.x - at.x);
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + area.x;
+    BlendRow(from, to, area.w, tint);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return true;
+}
+
+}  // namespace engine::sdl
