@@ -102,6 +102,9 @@ void DrawTexture(SDL_Renderer& renderer, Sprite& sprite, const Affine& toWindow,
 void Fill(SDL_Renderer& renderer, const Affine& toWindow, Rect local, SDL_Color tint) {
   if (toWindow.b == 0 && toWindow.c == 0) {  // SDL's rectangle fill is far quicker than triangles
     const SDL_FRect target = Place(toWindow, local).target;
+    const SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                          static_cast<int>(target.h)};
+    if (tint.a < 255 && pixels.w > 0 && pixels.h > 0 && FillOntoWindow(renderer, pixels, tint)) return;
     SDL_SetRenderDrawColor(&renderer, tint.r, tint.g, tint.b, tint.a);
     // Blending an opaque colour gives the colour, only far slower on a software renderer.
     if (tint.a == 255) SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);

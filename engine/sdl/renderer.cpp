@@ -161,9 +161,12 @@ void Renderer::DrawLine(const DrawCommand& command) {
   DrawTranslucentLine(alpha, command.clip);
 }
 
+// The vertices are opaque, and blending them would only be slower.
 void Renderer::FillLineVertices() {
   const int count = static_cast<int>(lineVertices_.size());
+  SDL_SetRenderDrawBlendMode(&sdl(), SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(&sdl(), nullptr, lineVertices_.data(), count, nullptr, 0);
+  SDL_SetRenderDrawBlendMode(&sdl(), SDL_BLENDMODE_BLEND);
 }
 
 // Segments and joints overlap, so a see-through line drawn directly would darken where they

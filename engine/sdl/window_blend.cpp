@@ -24,10 +24,23 @@ __attribute__((target_clones("avx2", "default"))) void BlendRow(const Uint32* so
   }
 }
 
-}  // namespace
+// A colour over destination for one row.
+__attribute__((target_clones("avx2", "default"))) void FillRow(Uint32* target, int count, SDL_Color color) {
+  const Uint32 alpha = color.a, keep = 255 - alpha;
+  const Uint32 r = color.r * alpha, g = color.g * alpha, b = color.b * alpha;
+  for (int i = 0; i < count; ++i) {
+    const Uint32 d = target[i];
+    const Uint32 outR = Div255(r + ((d >> 16) & 0xFF) * keep);
+    const Uint32 outG = Div255(g + ((d >> 8) & 0xFF) * keep);
+    const Uint32 outB = Div255(b + (d & 0xFF) * keep);
+    target[i] = (d & 0xFF000000u) | outR << 16 | outG << 8 | outB;
+  }
+}
 
-bool BlendOntoWindow(SDL_Renderer& renderer, const Pixels& pixels, const SDL_Rect& source, SDL_Point at,
-                     SDL_Color tint) {
+// Calls row(x, y, pixels, count) for each row of placed (a window rectangle) inside the clip,
+// x and y counted from placed's corner, once the queue is drawn.
+template <typename Row>
+bool OntoWindow(SDL_Renderer& renderer, const SDL_Rect& placed, Row&& row) {
   if (SDL_GetRenderTarget(&renderer)) return false;
   SDL_Window* window = SDL_RenderGetWindow(&renderer);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
@@ -38,19 +51,30 @@ bool BlendOntoWindow(SDL_Renderer& renderer, const Pixels& pixels, const SDL_Rec
     SDL_RenderGetClipRect(&renderer, &clip);
     if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
   }
-  const SDL_Rect placed{at.x, at.y, source.w, source.h};
   SDL_Rect area{};
   if (!SDL_IntersectRect(&bounds, &placed, &area)) return true;
   SDL_RenderFlush(&renderer);  // what was queued lies below
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
   for (int y = area.y; y < area.y + area.h; ++y) {
-    const Uint32* from = pixels.argb.data() + static_cast<std::ptrdiff_t>(source.y + y - at.y) * pixels.size.x +
-                         (source.x + area.x - at.x);
     auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + area.x;
-    BlendRow(from, to, area.w, tint);
+    row(area.x - placed.x, y - placed.y, to, area.w);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   return true;
+}
+
+}  // namespace
+
+bool BlendOntoWindow(SDL_Renderer& renderer, const Pixels& pixels, const SDL_Rect& source, SDL_Point at,
+                     SDL_Color tint) {
+  return OntoWindow(renderer, SDL_Rect{at.x, at.y, source.w, source.h}, [&](int x, int y, Uint32* to, int count) {
+    BlendRow(pixels.argb.data() + static_cast<std::ptrdiff_t>(source.y + y) * pixels.size.x + source.x + x, to, count,
+             tint);
+  });
+}
+
+bool FillOntoWindow(SDL_Renderer& renderer, const SDL_Rect& area, SDL_Color color) {
+  return OntoWindow(renderer, area, [&](int, int, Uint32* to, int count) { FillRow(to, count, color); });
 }
 
 }  // namespace engine::sdl

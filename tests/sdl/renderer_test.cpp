@@ -195,6 +195,7 @@ TEST_F(RendererTest, OnlyOpaquePixelsHideTheBackground) {
       {"red", 1, {400, 400}, 108, 0xFFFF0000},
       {"red", 1, {2, 2}, 108, 0xFFFF0000},  // drawn below one pixel: nothing, or red
       {"red", 0.5f, {400, 400}, 108, 0xFF807F00},
+      {"", 0.5f, {400, 400}, 108, 0xFF80FF80},  // a plain rectangle
       {"window", 1, {400, 400}, 108 - 30, 0xFFFF0000},
       {"window", 1, {400, 400}, 108 + 30, 0xFF00FF00},
       {"window", 1, {10, 5}, 108 + 30, 0xFF00FF00},  // where a stale larger copy would reach
