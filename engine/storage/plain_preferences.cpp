@@ -70,7 +70,7 @@ bool PlainPreferences::DeleteAll() {
 
 bool PlainPreferences::WriteLocked() {
   Json stored = Json::object();
-  for (const auto& [key, value] : values_) std::visit([&](const auto& v) { stored[key] = v; }, value);
+  for (const auto& entry : values_) std::visit([&](const auto& v) { stored[entry.first] = v; }, entry.second);
   return file_.Write(stored);
 }
 
