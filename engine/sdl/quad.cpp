@@ -88,10 +88,20 @@ void DrawTexture(SDL_Renderer& renderer, Sprite& sprite, const Affine& toWindow,
   // An opaque picture laid down whole needs no blending; a turned one has see-through corners.
   const bool cover = sprite.opaque() && tint.a == 255 && placement.angle == 0;
   const bool oneToOne = drawn.x == source.w && drawn.y == source.h;
-  if (!cover && pixels && oneToOne && placement.angle == 0 && placement.flip == SDL_FLIP_NONE &&
-      BlendOntoWindow(renderer, *pixels, source,
-                      {static_cast<int>(placement.target.x), static_cast<int>(placement.target.y)}, tint)) {
-    return;
+  const SDL_Point corner{static_cast<int>(placement.target.x), static_cast<int>(placement.target.y)};
+  if (!cover && pixels && oneToOne) {
+    if (placement.angle == 0 && placement.flip == SDL_FLIP_NONE) {
+      if (BlendOntoWindow(renderer, *pixels, source, corner, tint)) return;
+    } else if (const Sprite::Turned turned =
+                   sprite.TurnedCopy(renderer, *texture, source, {placement.target.w, placement.target.h},
+                                     placement.angle, placement.flip);
+               turned.pixels) {
+      const SDL_Rect whole{0, 0, turned.pixels->size.x, turned.pixels->size.y};
+      if (BlendOntoWindow(renderer, *turned.pixels, whole, {corner.x + turned.corner.x, corner.y + turned.corner.y},
+                          tint)) {
+        return;
+      }
+    }
   }
   SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);

@@ -1,6 +1,7 @@
 #include "engine/sdl/sprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
 namespace {
@@ -66,9 +67,60 @@ Sprite::Scaled Sprite::ScaledCopy(SDL_Renderer& renderer, const SDL_Rect& source
   }
   SDL_SetRenderTarget(&renderer, target);
   if (!made) return {};
-  if (copies_.size() == kKeptCopies) copies_.pop_back();
+  if (copies_.size() == kKeptCopies) {
+    copies_.pop_back();
+    // A turn of the dropped copy must not be taken for one of a copy made in its place.
+    lastTurn_ = madeTurn_ = Turn{};
+    turnedView_ = {};
+    turned_ = {};
+  }
   copies_.insert(copies_.begin(), std::move(copy));
   return ViewOf(copies_.front());
+}
+
+bool Sprite::Turn::operator==(const Turn& other) const {
+  return texture == other.texture && Same(source, other.source) && size.x == other.size.x &&
+         size.y == other.size.y && angle == other.angle && flip == other.flip;
+}
+
+Sprite::Turned Sprite::TurnedCopy(SDL_Renderer& renderer, SDL_Texture& texture, const SDL_Rect& source,
+                                  SDL_FPoint size, double angle, SDL_RendererFlip flip) {
+  if (pixels_.argb.empty()) return {};
+  const Turn turn{&texture, source, size, angle, flip};
+  if (turn == madeTurn_ && turnedView_.pixels) return turnedView_;
+  const bool again = turn == lastTurn_;
+  lastTurn_ = turn;
+  if (!again) return {};
+  // Room for the turned rectangle, with a margin for SDL's rounding of its bounds.
+  const double radians = angle * M_PI / 180;
+  const double cosine = std::abs(std::cos(radians)), sine = std::abs(std::sin(radians));
+  const SDL_Point drawn{static_cast<int>(size.x), static_cast<int>(size.y)};
+  const SDL_Point margin{
+      static_cast<int>(std::ceil((drawn.x * cosine + drawn.y * sine - drawn.x) / 2)) + 2,
+      static_cast<int>(std::ceil((drawn.x * sine + drawn.y * cosine - drawn.y) / 2)) + 2};
+  const SDL_Point room{drawn.x + 2 * margin.x, drawn.y + 2 * margin.y};
+  const TexturePtr target(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, room.x, room.y));
+  if (!target) return {};
+  // Turned by SDL as it would turn it onto the window (it cuts the corner to whole pixels and
+  // turns about the exact centre), replacing the cleared target's pixels.
+  SDL_Texture* const previous = SDL_GetRenderTarget(&renderer);
+  SDL_SetRenderTarget(&renderer, target.get());
+  SDL_SetRenderDrawColor(&renderer, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer);
+  SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(&texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(&texture, 255);
+  const SDL_FRect placed{static_cast<float>(margin.x), static_cast<float>(margin.y), size.x, size.y};
+  Pixels turned{room, std::vector<Uint32>(static_cast<size_t>(room.x) * static_cast<size_t>(room.y))};
+  const bool made = SDL_RenderCopyExF(&renderer, &texture, &source, &placed, angle, nullptr, flip) == 0 &&
+                    SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, turned.argb.data(),
+                                         room.x * 4) == 0;
+  SDL_SetRenderTarget(&renderer, previous);
+  if (!made) return {};
+  turned_ = std::move(turned);
+  madeTurn_ = turn;
+  turnedView_ = {&turned_, {-margin.x, -margin.y}};
+  return turnedView_;
 }
 
 Sprite SpriteFromSurface(SDL_Renderer& renderer, SDL_Surface& surface) {

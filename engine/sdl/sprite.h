@@ -35,12 +35,32 @@ class Sprite {
   // used last are kept, so a scaling tween keeps only a few.
   Scaled ScaledCopy(SDL_Renderer& renderer, const SDL_Rect& source, SDL_Point size);
 
+  // What SDL's turning copy of texture (the sprite's own or a scaled copy, whose part source
+  // is drawn to a rectangle of size) makes, as pixels to lay at corner plus the rectangle's
+  // whole-pixel corner. Only for a sprite that keeps pixels, and only once the same turn is
+  // asked for twice in a row: a picture that keeps turning is left to SDL, a still one is
+  // turned once. Null when there is none.
+  struct Turned {
+    const Pixels* pixels = nullptr;
+    SDL_Point corner{0, 0};
+  };
+  Turned TurnedCopy(SDL_Renderer& renderer, SDL_Texture& texture, const SDL_Rect& source, SDL_FPoint size,
+                    double angle, SDL_RendererFlip flip);
+
  private:
   struct Copy {
     SDL_Rect source;
     SDL_Point size;
     TexturePtr texture;
     Pixels pixels;
+  };
+  struct Turn {
+    SDL_Texture* texture = nullptr;  // the sprite's or one of its copies'
+    SDL_Rect source{0, 0, 0, 0};
+    SDL_FPoint size{0, 0};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool operator==(const Turn& other) const;
   };
   static constexpr size_t kKeptCopies = 3;
   static Scaled ViewOf(const Copy& copy);
@@ -50,6 +70,10 @@ class Sprite {
   bool opaque_ = false;
   Pixels pixels_;
   std::vector<Copy> copies_;  // the latest used first
+  Turn lastTurn_;               // the turn asked for last
+  Turn madeTurn_;               // the turn in turned_
+  Turned turnedView_;
+  Pixels turned_;
 };
 
 // Pixels as SDL_image or SDL_ttf made them, made into a sprite that knows whether they are all

@@ -160,6 +160,37 @@ TEST_F(RendererTest, TurnedPictureStaysInsideItsSquare) {
   }
 }
 
+// A picture held still at a turn or mirrored is turned once and then laid down from that copy:
+// every frame shows what the first, turned by SDL, showed.
+TEST_F(RendererTest, TurnedPictureHeldStillLooksTheSameEachFrame) {
+  constexpr int kWidth = 216, kHeight = 384;
+  Open(kWidth, kHeight);
+  // Red and blue halves, a little see-through (opaque pictures are not kept as pixels).
+  engine::sdl::SurfacePtr halves(SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+  static_cast<Uint32*>(halves->pixels)[0] = 0xF0FF0000;
+  static_cast<Uint32*>(halves->pixels)[1] = 0xF00000FF;
+  ASSERT_EQ(IMG_SavePNG(halves.get(), (content_.Path() / "Pictures" / "veiled_halves.png").c_str()), 0);
+  struct Case {
+    float turn, scaleX, alpha;
+  };
+  for (const Case c : {Case{30, 1, 1}, Case{-71.5f, 1, 0.6f}, Case{0, -1, 1}, Case{200, -1, 0.8f}}) {
+    DrawCommand picture = Picture("veiled_halves", {500, 900}, {700, 500}, c.scaleX);
+    picture.transform = picture.transform * Affine::Rotation(c.turn);
+    picture.color.a = c.alpha;
+    picture.clip = Rect{0, 0, 1080, 1000};  // cuts through the turned picture
+    std::vector<Uint32> first(kWidth * kHeight), again(kWidth * kHeight);
+    renderer_->Draw({picture}, Color::Bytes(0, 255, 0));
+    SDL_RenderReadPixels(&renderer_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, first.data(), kWidth * 4);
+    for (int frame = 0; frame < 3; ++frame) {
+      renderer_->Draw({picture}, Color::Bytes(0, 255, 0));
+      SDL_RenderReadPixels(&renderer_->sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, again.data(), kWidth * 4);
+      int differing = 0;
+      for (size_t i = 0; i < first.size(); ++i) differing += !Near(again[i], first[i]);
+      EXPECT_EQ(differing, 0) << c.turn << " degrees, mirrored " << (c.scaleX < 0) << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(RendererTest, ClipRectangleLimitsDrawing) {
   Open(216, 384);
   // The picture is resampled to its drawn size on first use, inside this very draw.
