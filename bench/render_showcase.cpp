@@ -1,5 +1,6 @@
 // One render of the showcase scene at 1080 x 1920 with SDL's software renderer (offscreen):
 // collecting the draw list, drawing it and presenting, with the texture and glyph caches warm.
+// The moving run also advances the scene by a frame each time.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,7 +15,9 @@
 
 namespace {
 
-void BM_RenderShowcase(benchmark::State& state) {
+// The same frame over and over (the light behind the box held at one turn), or, with moving,
+// a frame of the running scene each time, so that the light turns on every one.
+void RenderShowcase(benchmark::State& state, bool moving) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::sdl::Session session;
   engine::sdl::Window window({1080, 1920, false, true});
@@ -28,12 +31,18 @@ void BM_RenderShowcase(benchmark::State& state) {
   renderer.Draw(commands, engine::Color::Black());  // fills the caches
 
   for (auto _ : state) {
+    if (moving) runtime.AdvanceFrames(1);
     engine::CollectDrawList(runtime, commands);
     renderer.Draw(commands, engine::Color::Black());
     renderer.Present();  // SDL queues the drawing until then
   }
   state.counters["commands"] = static_cast<double>(commands.size());
 }
+
+void BM_RenderShowcase(benchmark::State& state) { RenderShowcase(state, false); }
 BENCHMARK(BM_RenderShowcase)->Unit(benchmark::kMillisecond);
+
+void BM_RenderShowcaseMoving(benchmark::State& state) { RenderShowcase(state, true); }
+BENCHMARK(BM_RenderShowcaseMoving)->Unit(benchmark::kMillisecond);
 
 }  // namespace
