@@ -31,6 +31,14 @@ std::shared_ptr<std::mutex> WriteLockFor(const std::string& path) {
   return existing;
 }
 
+// SQLite counts its memory under one process-wide mutex on every allocation, which request
+// threads reading at once queue on. Nothing here reads those counts, so they are turned off
+// before the first connection (a library already started by someone else keeps them).
+void ConfigureSqliteOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 // "$1" becomes "?1": SQLite numbers its parameters that way.
 std::string ToSqlitePlaceholders(std::string_view sql) {
   std::string out(sql);
@@ -42,6 +50,7 @@ std::string ToSqlitePlaceholders(std::string_view sql) {
 class SqliteConnection final : public SqlConnection {
  public:
   explicit SqliteConnection(const std::string& path) : writeLock_(WriteLockFor(path)) {
+    ConfigureSqliteOnce();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(raw);
