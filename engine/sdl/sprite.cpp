@@ -71,7 +71,6 @@ Sprite::Scaled Sprite::ScaledCopy(SDL_Renderer& renderer, const SDL_Rect& source
     copies_.pop_back();
     // A turn of the dropped copy must not be taken for one of a copy made in its place.
     lastTurn_ = madeTurn_ = Turn{};
-    turnedView_ = {};
     turned_ = {};
   }
   copies_.insert(copies_.begin(), std::move(copy));
@@ -87,7 +86,7 @@ Sprite::Turned Sprite::TurnedCopy(SDL_Renderer& renderer, SDL_Texture& texture, 
                                   SDL_FPoint size, double angle, SDL_RendererFlip flip) {
   if (pixels_.argb.empty()) return {};
   const Turn turn{&texture, source, size, angle, flip};
-  if (turn == madeTurn_ && turnedView_.pixels) return turnedView_;
+  if (turn == madeTurn_ && !turned_.argb.empty()) return {&turned_, turnedCorner_};
   const bool again = turn == lastTurn_;
   lastTurn_ = turn;
   if (!again) return {};
@@ -119,8 +118,8 @@ Sprite::Turned Sprite::TurnedCopy(SDL_Renderer& renderer, SDL_Texture& texture, 
   if (!made) return {};
   turned_ = std::move(turned);
   madeTurn_ = turn;
-  turnedView_ = {&turned_, {-margin.x, -margin.y}};
-  return turnedView_;
+  turnedCorner_ = {-margin.x, -margin.y};
+  return {&turned_, turnedCorner_};
 }
 
 Sprite SpriteFromSurface(SDL_Renderer& renderer, SDL_Surface& surface) {

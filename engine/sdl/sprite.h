@@ -72,8 +72,8 @@ class Sprite {
   std::vector<Copy> copies_;  // the latest used first
   Turn lastTurn_;               // the turn asked for last
   Turn madeTurn_;               // the turn in turned_
-  Turned turnedView_;
   Pixels turned_;
+  SDL_Point turnedCorner_{0, 0};
 };
 
 // Pixels as SDL_image or SDL_ttf made them, made into a sprite that knows whether they are all
