@@ -72,9 +72,11 @@ bool Renderer::HidesCanvas(const DrawCommand& command, const Affine& screenToWin
   if (!pictures_.Get(command.picture).opaque()) return false;
   const SDL_FRect target =
       UnturnedTarget(toWindow, Rect{-command.size.x / 2, -command.size.y / 2, command.size.x, command.size.y});
-  const int left = static_cast<int>(target.x), top = static_cast<int>(target.y);
   const Vec2 from = letterbox_.ToWindow({0, 0}), to = letterbox_.ToWindow(kDesignSize);
-  return left <= std::floor(from.x) && top <= std::floor(from.y) &&
+  // Covered as drawn exactly (a graphics card) and as cut to whole pixels (SDL's software copy).
+  const int left = static_cast<int>(target.x), top = static_cast<int>(target.y);
+  return target.x <= from.x && target.y <= from.y && target.x + target.w >= to.x && target.y + target.h >= to.y &&
+         left <= std::floor(from.x) && top <= std::floor(from.y) &&
          left + static_cast<int>(target.w) >= std::ceil(to.x) && top + static_cast<int>(target.h) >= std::ceil(to.y);
 }
 
