@@ -36,7 +36,8 @@ engine::Json HandleGetInitialData(HandlerContext& context, const engine::Json& r
 
   GetInitialDataResult result;
   result.Presents = snapshot->presents;
-  result.ReferralCoins = context.store.TakeReferralCoins(account->id);
+  // Most players have none waiting, and the account's read already says so.
+  if (account->referralCoinsWaiting) result.ReferralCoins = context.store.TakeReferralCoins(account->id);
   result.League = LeagueOf(account->cookies);
   result.GameWord = StoredGameWord(*account);
   result.ReferralCode = account->referralCode;

@@ -8,7 +8,8 @@ namespace {
 constexpr std::string_view kAccountColumns =
     "id, user_name, password_hash, referral_code, client_code, last_stages, registered_at, last_coins, "
     "story_episode, cookies, match_count, win_count, vip_win_count, stickers, characters, game_word, "
-    "invited, failed_logins, locked_until";
+    "invited, failed_logins, locked_until, "
+    "EXISTS (SELECT 1 FROM referral_coins r WHERE r.inviter_id = accounts.id AND r.delivered = 0)";
 
 Account ReadAccount(const SqlRow& row) {
   Account a;
@@ -31,6 +32,7 @@ Account ReadAccount(const SqlRow& row) {
   a.invited = row.Int(16) != 0;
   a.failedLogins = static_cast<int>(row.Int(17));
   a.lockedUntil = row.Int(18);
+  a.referralCoinsWaiting = row.Int(19) != 0;
   return a;
 }
 
@@ -178,9 +180,6 @@ void Store::SaveProgress(int64_t id, const Progress& p) {
 std::vector<RedisReferralCoins> Store::TakeReferralCoins(int64_t inviterId) {
   return Run(pool_, [&](SqlConnection& c) {
     std::vector<RedisReferralCoins> coins;
-    // Most players have none waiting: look before taking the write lock.
-    if (c.Query("SELECT 1 FROM referral_coins WHERE inviter_id = $1 AND delivered = 0 LIMIT 1", {inviterId}).empty())
-      return coins;
     SqlTransaction transaction(c);
     for (const SqlRow& row : c.Query(
              "UPDATE referral_coins SET delivered = 1 WHERE inviter_id = $1 AND delivered = 0 RETURNING friend_name, coins",

@@ -28,6 +28,7 @@ struct Account {
   bool invited = false;              // this account already used someone's invitation code
   int failedLogins = 0;
   int64_t lockedUntil = 0;
+  bool referralCoinsWaiting = false; // invitation rewards are waiting to be answered
 };
 
 struct NewAccount {
@@ -101,7 +102,8 @@ class Store {
   // Marks the device and the account used and credits the inviter, all or nothing.
   ReferralOutcome UseReferralCode(int64_t inviteeId, const std::string& code, const std::string& deviceId, int coins);
   void SaveProgress(int64_t id, const Progress& progress);
-  std::vector<RedisReferralCoins> TakeReferralCoins(int64_t inviterId);  // each reward is answered once
+  // Each reward is answered once. It takes the write lock: look at referralCoinsWaiting first.
+  std::vector<RedisReferralCoins> TakeReferralCoins(int64_t inviterId);
   void AddOwnedItem(int64_t id, ItemType type, int index);               // no duplicates
   void SetGameWord(int64_t id, const std::string& gameWordJson);
   std::vector<Account> ListAccounts(int limit, int offset);
