@@ -1,7 +1,9 @@
 #include "server/src/game_server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "server/src/level_catalog.h"
 #include "server/src/migrations.h"
@@ -13,6 +15,16 @@ namespace tarvix::server {
 double SystemNow() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
+
+namespace {
+
+// Request threads mostly wait on their keep-alive connections; the store needs only as many
+// connections as can run at once, and more would only contend inside the database.
+int StoreConnections(int requestThreads) {
+  return std::min(requestThreads, static_cast<int>(std::max(2u, 2 * std::thread::hardware_concurrency())));
+}
+
+}  // namespace
 
 std::unique_ptr<ConnectionPool> OpenDatabase(const std::string& database, size_t connections) {
   ConnectionPool::Factory factory;
@@ -53,7 +65,7 @@ GameServer::GameServer(const ServerOptions& options, std::function<double()> now
   if (!now) now = SystemNow;
   Parts& p = *parts_;
   p.levels = std::make_unique<LevelCatalog>(LevelCatalog::Load(options.levels));
-  p.pool = OpenDatabase(options.DatabaseOrDefault(), static_cast<size_t>(options.threads));
+  p.pool = OpenDatabase(options.DatabaseOrDefault(), static_cast<size_t>(StoreConnections(options.threads)));
   p.store = std::make_unique<Store>(*p.pool);
   try {
     SeedStore(*p.store, options);
