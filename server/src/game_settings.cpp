@@ -46,11 +46,36 @@ GameSettings ApplySettings(const engine::Json& base, const std::map<std::string,
   }
 }
 
+namespace {
+
+std::atomic<uint64_t> nextGeneration{1};
+
+// Each request thread keeps the snapshot it saw last, so while the settings stay the same it
+// reads them without a lock shared with the other threads. Generations never repeat, so a
+// snapshot of another (or a destroyed) cache is never mistaken for the current one.
+struct SeenSnapshot {
+  uint64_t generation = 0;
+  std::shared_ptr<const SettingsCache::Snapshot> snapshot;
+};
+thread_local SeenSnapshot seen;
+
+}  // namespace
+
 SettingsCache::SettingsCache(Store& store, engine::Json fileSettings, double ttlSeconds)
     : store_(store), fileSettings_(std::move(fileSettings)), ttl_(ttlSeconds) {}
 
+std::shared_ptr<const SettingsCache::Snapshot> SettingsCache::Published() {
+  const uint64_t generation = generation_.load(std::memory_order_acquire);
+  if (generation == 0) return nullptr;
+  if (seen.generation != generation) {
+    std::lock_guard lock(publishing_);
+    seen = {generation_.load(), snapshot_};
+  }
+  return seen.snapshot;
+}
+
 std::shared_ptr<const SettingsCache::Snapshot> SettingsCache::Current(double now) {
-  auto current = snapshot_.load();
+  auto current = Published();
   const double loadedAt = loadedAt_.load();
   if (current && now - loadedAt < ttl_ && now >= loadedAt) return current;
   // One thread re-reads; the others go on with the snapshot they have, if there is one.
@@ -59,7 +84,7 @@ std::shared_ptr<const SettingsCache::Snapshot> SettingsCache::Current(double now
     if (!lock.try_lock()) return current;
   } else {
     lock.lock();
-    if ((current = snapshot_.load())) return current;
+    if ((current = Published())) return current;
   }
   auto fresh = std::make_shared<Snapshot>();
   try {
@@ -69,8 +94,10 @@ std::shared_ptr<const SettingsCache::Snapshot> SettingsCache::Current(double now
     fresh->settings = ApplySettings(fileSettings_, {});
   }
   fresh->presents = store_.Presents();
-  snapshot_.store(fresh);
   loadedAt_.store(now);
+  std::lock_guard publish(publishing_);
+  snapshot_ = fresh;
+  generation_.store(nextGeneration++, std::memory_order_release);
   return fresh;
 }
 

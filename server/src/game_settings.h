@@ -53,11 +53,15 @@ class SettingsCache {
   std::shared_ptr<const Snapshot> Current(double now);
 
  private:
+  std::shared_ptr<const Snapshot> Published();  // null before the first read
+
   Store& store_;
   engine::Json fileSettings_;
   double ttl_;
-  std::mutex refreshing_;                                  // one thread re-reads at a time
-  std::atomic<std::shared_ptr<const Snapshot>> snapshot_;  // readers never wait for it
+  std::mutex refreshing_;                 // one thread re-reads at a time
+  std::mutex publishing_;                 // guards snapshot_ with its generation
+  std::shared_ptr<const Snapshot> snapshot_;
+  std::atomic<uint64_t> generation_{0};   // of snapshot_; 0: none yet; never repeats in a process
   std::atomic<double> loadedAt_{0};
 };
 
