@@ -6,16 +6,18 @@
 
 #include "server/src/http_server.h"
 
+#include "server/src/request_log.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
-#include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace tarvix::server {
 namespace {
 
-void LogRequest(const httplib::Request& request, const RouteAnswer& answer, double seconds) {
+void LogRequest(RequestLog& log, const httplib::Request& request, const RouteAnswer& answer, double seconds) {
   // Paths and codes only: bodies carry passwords, tokens and match keys, so they never appear.
   engine::Json line = {{"ts", static_cast<int64_t>(std::time(nullptr))},
                        {"method", request.method},
@@ -24,8 +26,7 @@ void LogRequest(const httplib::Request& request, const RouteAnswer& answer, doub
                        {"message", answer.message},
                        {"ms", static_cast<double>(static_cast<int64_t>(seconds * 1e5)) / 100},
                        {"remote", request.remote_addr}};
-  const std::string text = line.dump(-1, ' ', false, engine::Json::error_handler_t::replace) + "\n";
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  log.Add(line.dump(-1, ' ', false, engine::Json::error_handler_t::replace) + "\n");
 }
 
 }  // namespace
@@ -39,19 +40,22 @@ struct HttpServer::Impl {
   Metrics& metrics;
   std::function<bool()> healthy;
   HttpOptions options;
+  std::optional<RequestLog> log;  // outlives the server, whose threads write to it
   std::unique_ptr<httplib::Server> server;
   std::atomic<bool> serving{false};  // Serve() has been entered and not yet left
   std::atomic<bool> stopped{false};
 
   Impl(const Router& r, Metrics& m, std::function<bool()> h, HttpOptions o)
-      : router(r), metrics(m), healthy(std::move(h)), options(std::move(o)) {}
+      : router(r), metrics(m), healthy(std::move(h)), options(std::move(o)) {
+    if (options.logRequests) log.emplace();
+  }
 
   void Answer(const httplib::Request& request, httplib::Response& response, const RouteAnswer& answer, double seconds) {
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
     response.set_header("Cache-Control", "no-store");
     metrics.Record(answer.operation, answer.hasError || answer.status / 100 != 2, seconds);
-    if (options.logRequests) LogRequest(request, answer, seconds);
+    if (log) LogRequest(*log, request, answer, seconds);
   }
 };
 
