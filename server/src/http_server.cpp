@@ -72,6 +72,7 @@ HttpServer::HttpServer(const Router& router, Metrics& metrics, std::function<boo
   }
   httplib::Server& server = *impl.server;
   const int threads = std::max(1, impl.options.threads);
+  // cpp-httplib takes ownership of the queue this returns and deletes it when it stops.
   server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
   server.set_tcp_nodelay(true);
   server.set_payload_max_length(impl.options.maxBodyBytes);
