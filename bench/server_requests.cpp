@@ -7,7 +7,7 @@
 #include "WebService_Scripts/Models/Input/OnlineInputs.h"
 #include "engine/util/temporary_folder.h"
 #include "server/src/game_server.h"
-#include "server/src/router.h"
+#include "server/src/router_core.h"
 #include "server/src/secrets.h"
 
 namespace {
@@ -31,29 +31,24 @@ void BM_CipherRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_CipherRoundTrip);
 
 // A router on a fresh SQLite store with one player.
-struct Core {
-  Core() {
-    InitialiseSecrets();
-    pool = OpenDatabase("sqlite:" + (folder.Path() / "bench.sqlite3").string(), 1);
-    store = std::make_unique<Store>(*pool);
-    settings = std::make_unique<SettingsCache>(*store, engine::Json::object(), 2);
-    CookieLevel level;
-    level.LevelId = "on-1";
-    level.Letters = {"ک", "ت", "ا", "ب"};
-    level.DummyAnswers = {"کتاب", "تاب"};
-    levels = std::make_unique<LevelCatalog>(std::vector<CookieLevel>{level});
-    context = std::make_unique<HandlerContext>(HandlerContext{*store, *settings, *levels, SystemNow, RandomBelow});
-    router = std::make_unique<Router>(*context, "/Tarvix");
+CookieLevel BenchLevel() {
+  CookieLevel level;
+  level.LevelId = "on-1";
+  level.Letters = {"ک", "ت", "ا", "ب"};
+  level.DummyAnswers = {"کتاب", "تاب"};
+  return level;
+}
+
+// The folder is a base so that it exists before the core opens its database in it.
+struct BenchFolder {
+  engine::TemporaryFolder folder;
+};
+
+struct Core : BenchFolder, RouterCore {
+  Core() : RouterCore("sqlite:" + (folder.Path() / "bench.sqlite3").string(), {BenchLevel()}, 2, SystemNow) {
     token = NewToken();
     accountId = *store->CreateAccount({"bencher", "x", TokenDigest(token), "BENCH", "bench", 0});
   }
-  engine::TemporaryFolder folder;
-  std::unique_ptr<ConnectionPool> pool;
-  std::unique_ptr<Store> store;
-  std::unique_ptr<SettingsCache> settings;
-  std::unique_ptr<LevelCatalog> levels;
-  std::unique_ptr<HandlerContext> context;
-  std::unique_ptr<Router> router;
   std::string token;
   int64_t accountId = 0;
 };

@@ -6,35 +6,19 @@
 #include <string>
 
 #include "WebService_Scripts/Models/WebServiceName.h"
-#include "server/src/game_server.h"
-#include "server/src/router.h"
-#include "server/src/secrets.h"
+#include "server/src/router_core.h"
 
 namespace {
 
 using namespace tarvix::server;
 
-struct Core {
-  Core() {
-    InitialiseSecrets();
-    pool = OpenDatabase("sqlite::memory:", 1);  // one connection keeps the one in-memory database
-    store = std::make_unique<Store>(*pool);
-    settings = std::make_unique<SettingsCache>(*store, engine::Json::object(), 1e9);
-    CookieLevel level;
-    level.LevelId = "f1";
-    level.Letters = {"a", "b"};
-    level.DummyAnswers = {"ab", "ba"};
-    levels = std::make_unique<LevelCatalog>(std::vector<CookieLevel>{level});
-    context = std::make_unique<HandlerContext>(HandlerContext{*store, *settings, *levels, [] { return 1.8e9; }, RandomBelow});
-    router = std::make_unique<Router>(*context, "/Tarvix");
-  }
-  std::unique_ptr<ConnectionPool> pool;
-  std::unique_ptr<Store> store;
-  std::unique_ptr<SettingsCache> settings;
-  std::unique_ptr<LevelCatalog> levels;
-  std::unique_ptr<HandlerContext> context;
-  std::unique_ptr<Router> router;
-};
+CookieLevel FuzzLevel() {
+  CookieLevel level;
+  level.LevelId = "f1";
+  level.Letters = {"a", "b"};
+  level.DummyAnswers = {"ab", "ba"};
+  return level;
+}
 
 // Sign-up, login and rename hash passwords on purpose slowly; the fuzzer spends its time on
 // the other operations, which share the same decoding.
@@ -45,7 +29,8 @@ bool HashesPasswords(WebServiceName name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Core core;
+  // One connection keeps the one in-memory database; settings are never re-read.
+  static RouterCore core("sqlite::memory:", {FuzzLevel()}, 1e9, [] { return 1.8e9; });
   if (size == 0) return 0;
   const WebServicePath& route = kWebServicePaths[data[0] % kWebServicePaths.size()];
   if (HashesPasswords(route.name)) return 0;
