@@ -12,12 +12,20 @@
 #include "Menu_Scripts/BackKeyConfirm.h"
 #include "Menu_Scripts/Edition.h"
 #include "Menu_Scripts/LockedModeOffer.h"
+#include "Menu_Scripts/SwipeMenuScript.h"
 #include "Menu_Scripts/Widgets.h"
+#include "Popup_Scripts/LoginPopup.h"
+#include "Popup_Scripts/PopupManager.h"
+#include "Popup_Scripts/SignupPopup.h"
+#include "Popup_Scripts/SorryPopup.h"
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
+#include "WebService_Scripts/WebServices/RegisterWebServices.h"
 #include "engine/audio/audio.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/persian.h"
+#include "engine/tween/tweens.h"
 #include "story/TutorialScript.h"
 
 namespace tarvix {
@@ -25,6 +33,7 @@ namespace tarvix {
 namespace {
 
 constexpr char kSceneName[] = "MainMenu";
+constexpr char kOnlineScene[] = "OnlineGameplay";
 
 GameManager& Game() { return *GameManager::instance; }
 
@@ -76,10 +85,16 @@ void MainMenuScript::Start() {
   }
   engine::CurrentAudio().SetListenerVolume(game.isMute ? 0 : 1);
   if (SoundManager::instance) SoundManager::instance->StopAllSounds();
+  if (IsEnglishEdition()) return;
+  if (!RegisterWebServices::IsRegistered(game.player)) {
+    RegisterWebServices::isNormal = true;
+    if (signupPopup) signupPopup->Show();
+  }
 }
 
 void MainMenuScript::Update() {
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
+  if (BackClosesPopup()) return;
   if (!mainPanel->activeSelf()) {
     CloseModeSelect();
     return;
@@ -90,7 +105,26 @@ void MainMenuScript::Update() {
   if (quitApplication) quitApplication(); else engine::Runtime::Current().RequestQuit();
 }
 
+bool MainMenuScript::BackClosesPopup() {
+  if (SorryPopup::instance && SorryPopup::instance->content->activeSelf()) {
+    SorryPopup::instance->ClosePopup();
+    return true;
+  }
+  // A gift waits for its claim button: back neither loses it nor leaves the menu under it.
+  if (PopupManager::instance && PopupManager::instance->claimPrizePopup->activeSelf()) return true;
+  if (signupPopup && signupPopup->isShown()) {
+    signupPopup->RejectSignup();
+    return true;
+  }
+  if (loginPopup && loginPopup->isShown()) {
+    loginPopup->Reject();
+    return true;
+  }
+  return false;
+}
+
 void MainMenuScript::OnPointerDownPlay() {
+  if (SwipeMenuScript::instance) SwipeMenuScript::instance->DisableDragMenu();
   mainPanel->SetActive(false);
   modeSelectPanel->SetActive(true);
   Game().PlayTapClip();
@@ -102,6 +136,7 @@ void MainMenuScript::CloseModeSelect() {
   levelSelect->node().SetActive(false);
   if (topStarBox) topStarBox->SetActive(false);
   mainPanel->SetActive(true);
+  if (SwipeMenuScript::instance) SwipeMenuScript::instance->EnableDragMenu();
   Game().PlayTapClip();
 }
 
@@ -178,6 +213,98 @@ void MainMenuScript::SetUiElements() {
 void MainMenuScript::LoadScene(std::string_view sceneName) {
   if (loadingPanel) loadingPanel->SetActive(true);
   engine::LoadSceneAsync(sceneName);
+}
+
+void MainMenuScript::LoadOnlineMode() {
+  if (!RegisterWebServices::IsRegistered(Game().player)) {
+    RegisterWebServices::isLeaderboard = false;
+    RegisterWebServices::isNormal = false;
+    ShowSignup();
+    return;
+  }
+  if (InitialDataWebServices::result.Message.empty()) {
+    if (loadingPanel) loadingPanel->SetActive(true);
+    InitialDataWebServices::GetInitialData(true, {});
+    return;
+  }
+  if (!engine::Runtime::Current().scenes().IsRegistered(kOnlineScene)) {
+    OnlinePlayOnPointerDown();
+    return;
+  }
+  LoadScene(kOnlineScene);
+}
+
+void MainMenuScript::OnlinePlayOnPointerDown() {
+  if (SorryPopup::instance) SorryPopup::instance->ShowPopup("بخش آنلاین بازی در آپدیت بعدی \nاضافه خواهد شد");
+}
+
+void MainMenuScript::ShowSignup() {
+  if (loginPopup) loginPopup->Hide();
+  if (signupPopup) signupPopup->Show();
+}
+
+void MainMenuScript::HomeButtonClicked() {
+  GoToTab(tabPositions.home, Tab::Home);
+  Game().PlayTapClip();
+}
+
+void MainMenuScript::LeaderBoardButtonClicked() {
+  GoToTab(tabPositions.leaderboard, Tab::Leaderboard);
+  Game().PlayTapClip();
+}
+
+void MainMenuScript::ShopButtonClicked() {
+  GoToTab(tabPositions.shop, Tab::Shop);
+  Game().PlayTapClip();
+}
+
+void MainMenuScript::GoToShop() {
+  mainPanel->SetActive(true);
+  modeSelectPanel->SetActive(false);
+  GoToTab(tabPositions.shop, Tab::Shop);
+}
+
+void MainMenuScript::GoToTab(engine::Vec2 tabPosition, Tab tab) {
+  PanTo(tabPosition);
+  currentTab = tab;
+  for (std::size_t index = 0; index < tabButtons.size(); ++index) {
+    const TabButton& button = tabButtons[index];
+    if (button.image == nullptr) continue;
+    const bool chosen = index == static_cast<std::size_t>(tab);
+    button.image->picture = chosen ? button.onPicture : button.offPicture;
+    engine::KillTweens(button.image->node());
+    engine::ScaleTo(button.image->node(), chosen ? 0.8f : 0.65f, duration).SetTarget(button.image->node());
+  }
+  if (tab == Tab::Leaderboard) {
+    if (!RegisterWebServices::IsRegistered(Game().player)) {
+      ShowSignup();
+      RegisterWebServices::isLeaderboard = true;
+    } else if (RegisterWebServices::openLeaderboard) {
+      RegisterWebServices::openLeaderboard();
+    }
+  }
+}
+
+engine::Vec2 MainMenuScript::CameraPosition() const {
+  return {-pages->localPosition.x / kPixelsPerUnit, -pages->localPosition.y / kPixelsPerUnit};
+}
+
+void MainMenuScript::PlaceCamera(engine::Vec2 position) {
+  pages->localPosition = {-position.x * kPixelsPerUnit, -position.y * kPixelsPerUnit, 0};
+}
+
+void MainMenuScript::PanTo(engine::Vec2 position) {
+  engine::KillTweens(*pages);
+  engine::LocalMoveTo(*pages, {-position.x * kPixelsPerUnit, -position.y * kPixelsPerUnit, 0}, duration)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(*pages);
+}
+
+bool MainMenuScript::CanSwipe() const {
+  if (!mainPanel->activeInHierarchy()) return false;
+  for (const engine::Node* popup : popupContents)
+    if (popup->activeInHierarchy()) return false;
+  return true;
 }
 
 void ModeSelectScripts::OnEnable() {

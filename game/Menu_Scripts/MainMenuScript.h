@@ -1,12 +1,15 @@
-// The "MainMenu" hub: the home page with Play, the mode-select panel with its languages, stars
-// and locks, the locked-mode offer, and the coin and star counters.
+// The "MainMenu" hub: three pages (leaderboard, home, shop) with their tab buttons, the home page
+// with Play, the mode-select panel with its languages, stars and locks, the locked-mode offer,
+// the coin and star counters, and the account screens for guests.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "Helper_Scripts/EnumHelpers.h"
+#include "Menu_Scripts/MenuTabs.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/image.h"
@@ -16,6 +19,15 @@ namespace tarvix {
 
 class LevelSelectManager;
 class LockScript;
+class LoginPopup;
+class SignupPopup;
+
+// A tab button with its two pictures.
+struct TabButton {
+  engine::Image* image = nullptr;
+  const char* onPicture = "";
+  const char* offPicture = "";
+};
 
 // The views of one mode button on the mode-select panel.
 struct ModeButtonViews {
@@ -29,6 +41,9 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   GameplayModes gameModeToUnlock = GameplayModes::DonutMode_1;
   Lang languageToUnlock = Lang::Fa;
   bool quitTrigger = false;
+  Tab currentTab = Tab::Home;
+  float duration = 0.2f;  // of a tab change
+  TabPositions tabPositions;
 
   engine::Node* mainPanel = nullptr;
   engine::Node* modeSelectPanel = nullptr;
@@ -43,6 +58,11 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   engine::Node* loadingPanel = nullptr;
   LockScript* lockScript = nullptr;
   std::array<ModeButtonViews, 5> modeButtons{};  // indexed by GameplayModes
+  engine::Node* pages = nullptr;  // the three pages side by side; moving it pans the "camera"
+  std::array<TabButton, 3> tabButtons{};  // indexed by Tab
+  SignupPopup* signupPopup = nullptr;
+  LoginPopup* loginPopup = nullptr;
+  std::vector<engine::Node*> popupContents;  // while one shows, the pages do not swipe
 
   // Leaving the game; by default the app closes after this frame (every change is already saved).
   static inline std::function<void()> quitApplication;
@@ -57,6 +77,21 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   void CloseNotEnoughStarsPanel();
   void SetUiElements();
   void LoadScene(std::string_view sceneName);
+  void LoadOnlineMode();
+  void OnlinePlayOnPointerDown();  // the online area is not in this build yet
+
+  void HomeButtonClicked();
+  void LeaderBoardButtonClicked();
+  void ShopButtonClicked();
+  void GoToShop();
+  void GoToTab(engine::Vec2 tabPosition, Tab tab);
+  // The camera as the pages show it: the world point at the screen's centre.
+  engine::Vec2 CameraPosition() const;
+  void PlaceCamera(engine::Vec2 position);
+  void PanTo(engine::Vec2 position);  // over `duration`, linear
+  bool CanSwipe() const;  // on the home panel with no popup open
+  void ShowSignup();      // for a guest: the sign-up screen with the login screen hidden
+  bool BackClosesPopup();  // the back key's first duty: the popup on top
 
   void Awake() override;
   void Start() override;

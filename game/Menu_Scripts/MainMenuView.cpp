@@ -7,8 +7,11 @@
 #include "Level_Scripts/LockScript.h"
 #include "Level_Scripts/NameHelper.h"
 #include "Menu_Scripts/MainMenuScript.h"
+#include "Menu_Scripts/SwipeMenuScript.h"
 #include "Menu_Scripts/Widgets.h"
 #include "Popup_Scripts/PopupManager.h"
+#include "Popup_Scripts/LoginPopup.h"
+#include "Popup_Scripts/SignupPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "engine/ui/camera.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
@@ -44,17 +47,79 @@ engine::Text& CounterPlate(Node& parent, std::string name, std::string icon, flo
   return text;
 }
 
-void BuildHome(Node& canvas, MainMenuScript& menu) {
-  Node& home = canvas.AddChild("MainPanel");
-  menu.mainPanel = &home;
+void BuildHomePage(Node& home, MainMenuScript& menu) {
   ui::Picture(home, "Rays", "rays", {1300, 1300}, {0, 300}, Color::Bytes(255, 220, 150, 110));
-  ui::Label(home, "Logo", "تارویکس", {1000, 260}, {0, 580}, 190, ui::palette::kOrange, true);
-  ui::Label(home, "Tagline", "بازی کلمات، قصه و مسابقه", {900, 100}, {0, 430}, 56, ui::palette::kTitle);
-  ui::Picture(home, "Glow", "glow", {700, 700}, {0, 80});
-  ui::Picture(home, "Hero", "story_maziyar_Happy", {520, 520}, {0, 80});
-  auto& play = ui::PushButton(home, "Play", "button_green", {640, 230}, {0, -380}, Color::White(), "بازی",
+  ui::Label(home, "Logo", "تارویکس", {1000, 260}, {0, 600}, 190, ui::palette::kOrange, true);
+  ui::Label(home, "Tagline", "بازی کلمات، قصه و مسابقه", {900, 100}, {0, 450}, 56, ui::palette::kTitle);
+  ui::Picture(home, "Glow", "glow", {640, 640}, {0, 120});
+  ui::Picture(home, "Hero", "story_maziyar_Happy", {480, 480}, {0, 120});
+  auto& play = ui::PushButton(home, "Play", "button_green", {640, 210}, {0, -380}, Color::White(), "بازی",
                               [&menu] { menu.OnPointerDownPlay(); });
   ui::Picture(play.node(), "Icon", "icon_play", {100, 100}, {-220, 6});
+  auto& online = ui::PushButton(home, "Online", "button_purple", {520, 140}, {0, -590}, Color::White(), "بازی آنلاین",
+                                [&menu] { menu.LoadOnlineMode(); });
+  ui::Picture(online.node(), "Icon", "icon_online", {80, 80}, {-190, 4});
+}
+
+void BuildLeaderboardPage(Node& page) {
+  Node& card = ui::Card(page, "Board", {920, 1100}, {0, 40});
+  ui::Picture(card, "Badge", "league_badge", {220, 220}, {0, 400});
+  ui::Label(card, "Title", "جدول امتیازها", {800, 120}, {0, 240}, 76, ui::palette::kTitle, true);
+  ui::Label(card, "Hint", "با حساب خودت در جدول هفته رقابت کن", {800, 100}, {0, 120}, 44, ui::palette::kInk);
+}
+
+void BuildShopPage(Node& page) {
+  Node& card = ui::Card(page, "Shop", {920, 1100}, {0, 40});
+  ui::Picture(card, "Chest", "chest_closed", {300, 300}, {0, 330});
+  ui::Label(card, "Title", "فروشگاه", {800, 120}, {0, 130}, 76, ui::palette::kTitle, true);
+}
+
+struct TabCard {
+  Tab tab;
+  const char* name;
+  const char* icon;
+  float x;
+};
+
+constexpr TabCard kTabCards[] = {
+    {Tab::Leaderboard, "LeaderboardTab", "icon_leaderboard", -330},
+    {Tab::Home, "HomeTab", "icon_home", 0},
+    {Tab::Shop, "ShopTab", "icon_shop", 330},
+};
+
+void BuildTabBar(Node& main, MainMenuScript& menu) {
+  Node& bar = ui::Picture(main, "TabBar", "board_plate", {1040, 240}, {0, -820}).node();
+  for (const TabCard& card : kTabCards) {
+    auto& button = ui::PushButton(bar, card.name, "button_round_blue", {260, 260}, {card.x, 10}, Color::White(), "",
+                                  [&menu, tab = card.tab] {
+                                    if (tab == Tab::Leaderboard) menu.LeaderBoardButtonClicked();
+                                    if (tab == Tab::Home) menu.HomeButtonClicked();
+                                    if (tab == Tab::Shop) menu.ShopButtonClicked();
+                                  });
+    ui::Picture(button.node(), "Icon", card.icon, {150, 150}, {0, 6});
+    const bool home = card.tab == Tab::Home;
+    button.node().localScale = {home ? 0.8f : 0.65f, home ? 0.8f : 0.65f, 1};
+    menu.tabButtons[static_cast<std::size_t>(card.tab)] = {button.node().GetComponent<engine::Image>(),
+                                                           "button_round_orange", "button_round_blue"};
+  }
+  menu.tabButtons[static_cast<std::size_t>(Tab::Home)].image->picture = "button_round_orange";
+}
+
+void BuildMainPanel(Node& canvas, MainMenuScript& menu) {
+  Node& main = canvas.AddChild("MainPanel");
+  menu.mainPanel = &main;
+  Node& pages = main.AddChild("Pages");
+  menu.pages = &pages;
+  Node& board = pages.AddChild("LeaderboardPage");
+  board.localPosition = {-engine::kDesignWidth, 0, 0};
+  Node& home = pages.AddChild("HomePage");
+  Node& shop = pages.AddChild("ShopPage");
+  shop.localPosition = {engine::kDesignWidth, 0, 0};
+  BuildLeaderboardPage(board);
+  BuildHomePage(home, menu);
+  BuildShopPage(shop);
+  BuildTabBar(main, menu);
+  main.AddComponent<SwipeMenuScript>();
 }
 
 void BuildModeCard(Node& panel, MainMenuScript& menu, LockScript& locks, const ModeCard& card) {
@@ -127,15 +192,20 @@ void BuildMainMenu(Node& root) {
   canvas.SetActive(false);  // the menu's Awake sees a complete tree
   ui::Picture(canvas, "Backdrop", "bg_menu", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0});
   auto& menu = canvas.AddComponent<MainMenuScript>();
-  BuildHome(canvas, menu);
+  BuildMainPanel(canvas, menu);
   BuildModeSelect(canvas, menu);
   menu.coinCounter = &CounterPlate(canvas, "Coins", "coin", 330);
   menu.starCounter = &CounterPlate(canvas, "Stars", "star_small", -330);
   menu.levelSelect = &BuildLevelSelectPanel(canvas);
   BuildLockedModePanel(canvas, menu);
   BuildStoryTeller(canvas);
-  BuildPopupManager(canvas);
-  BuildSorryPopup(canvas);
+  PopupManager& popups = BuildPopupManager(canvas);
+  SorryPopup& sorry = BuildSorryPopup(canvas);
+  SignupPopup& signup = BuildAccountPopups(canvas);
+  menu.signupPopup = &signup;
+  menu.loginPopup = signup.loginPopup;
+  menu.popupContents = {signup.content, signup.loginPopup->content, menu.notEnoughStarsPanel, popups.claimPrizePopup,
+                        sorry.content};
   BuildLoadingPanel(canvas, menu);
   VideoAdManager::Ensure();
   canvas.SetActive(true);

@@ -12,6 +12,11 @@ namespace tarvix {
 
 class PopupManager : public engine::Component, public engine::SingleInstance<PopupManager> {
  public:
+  // Process-wide: set elsewhere, consumed when the main menu opens.
+  static inline bool isReferralPrize = false;     // the initial data listed invitation rewards
+  static inline bool hasLostFocus = false;        // the player left an online match
+  static inline bool isShowPresentPopup = false;  // the initial data listed presents
+
   engine::Node* claimPrizePopup = nullptr;
   engine::Text* claimCoinText = nullptr;
   engine::Text* claimText = nullptr;

@@ -14,7 +14,7 @@ namespace {
 class MainMenuTest : public ProgressionTest {
  protected:
   MainMenuScript& Menu() {
-    Game();
+    Game().player.UserName = "Sara";  // registered: the start does not open the sign-up screen
     runtime.scenes().Register("MainMenu", BuildMainMenu);
     runtime.scenes().LoadScene("MainMenu");
     runtime.AdvanceFrames(2);

@@ -25,6 +25,7 @@ TEST(DesktopApp, BackTwiceOnTheMainMenuEndsTheRunCleanly) {
   options.windowWidth = 216;
   options.windowHeight = 384;
   std::ofstream(*options.script) << "2.0 screenshot " << menu.string() << "\n"
+                                 << "2.2 key escape\n"  // the sign-up screen a guest meets first
                                  << "2.5 key escape\n"
                                  << "3.0 key escape\n"
                                  << "30 screenshot " << late.string() << "\n";

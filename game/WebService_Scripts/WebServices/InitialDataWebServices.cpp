@@ -6,6 +6,7 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
 #include "Menu_Scripts/MainMenuScript.h"
+#include "Popup_Scripts/PopupManager.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "WebService_Scripts/Models/MessageType.h"
 #include "WebService_Scripts/WebServices/RequestManager.h"
@@ -122,7 +123,15 @@ void InitialDataWebServices::HandleAnswer(const std::optional<engine::HttpRespon
     return;
   }
   // A refusal carries no standing of its own; taking it would zero the player's.
-  if (!answer->hasError) TakeStanding(game, result);
+  if (!answer->hasError) {
+    if (!result.ReferralCoins.empty()) PopupManager::isReferralPrize = true;
+    TakeStanding(game, result);
+    if (gotoOnline) {
+      if (MainMenuScript::instance) MainMenuScript::instance->LoadOnlineMode();
+    } else if (!result.Presents.empty()) {
+      PopupManager::isShowPresentPopup = true;
+    }
+  }
   result.isEng = false;
   RunAfterInitialAction();
 }

@@ -1,0 +1,48 @@
+#include "Menu_Scripts/SwipeMenuScript.h"
+
+#include "Menu_Scripts/MainMenuScript.h"
+#include "engine/core/runtime.h"
+
+namespace tarvix {
+
+void SwipeMenuScript::DisableDragMenu() {
+  subscribed_ = false;
+  swiping_ = false;
+}
+
+float SwipeMenuScript::DistanceUnits(const engine::DragEvent& event) const {
+  return (event.screenPosition.x - startFinger_.x) / kPixelsPerUnit;
+}
+
+void SwipeMenuScript::OnDragStart(const engine::DragEvent& event) {
+  MainMenuScript* menu = MainMenuScript::instance;
+  swiping_ = subscribed_ && menu != nullptr && menu->CanSwipe();
+  if (!swiping_) return;
+  startCamera_ = menu->CameraPosition();
+  startFinger_ = event.screenPosition;
+  startTime_ = engine::Time().time;
+}
+
+void SwipeMenuScript::OnDrag(const engine::DragEvent& event) {
+  MainMenuScript* menu = MainMenuScript::instance;
+  if (!swiping_ || menu == nullptr) return;
+  const float d = DistanceUnits(event);
+  if (!SwipeMoves(menu->currentTab, d)) return;
+  menu->PlaceCamera({startCamera_.x - d, startCamera_.y});
+}
+
+void SwipeMenuScript::OnDragEnd(const engine::DragEvent& event) {
+  MainMenuScript* menu = MainMenuScript::instance;
+  if (!swiping_ || menu == nullptr) return;
+  swiping_ = false;
+  const Tab tab = SwipeEndTab(menu->currentTab, DistanceUnits(event), engine::Time().time - startTime_,
+                              menu->CameraPosition(), menu->tabPositions);
+  // Back to the same tab is only a pan: its side effects (the sign-up for a guest) belong to
+  // arriving there.
+  if (tab == menu->currentTab)
+    menu->PanTo(menu->tabPositions.Of(tab));
+  else
+    menu->GoToTab(menu->tabPositions.Of(tab), tab);
+}
+
+}  // namespace tarvix

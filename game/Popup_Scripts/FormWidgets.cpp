@@ -1,0 +1,33 @@
+#include "Popup_Scripts/FormWidgets.h"
+
+#include "Menu_Scripts/Widgets.h"
+#include "engine/text/persian.h"
+
+namespace tarvix::ui {
+
+std::size_t CharacterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 1;
+  return count;
+}
+
+engine::InputField& TextField(engine::Node& parent, std::string name, std::string_view placeholder, engine::Vec2 size,
+                              engine::Vec2 position, FieldKind kind) {
+  engine::Image& face = Picture(parent, std::move(name), "input_field", size, position);
+  face.raycastTarget = true;
+  engine::Node& plate = face.node();
+  auto& field = plate.AddComponent<engine::InputField>();
+  field.rightToLeft = true;
+  field.placeholder = engine::PersianDisplay(placeholder);
+  const engine::Vec2 inner{size.x - 60, size.y - 24};
+  field.textLabel = &Label(plate, "Text", "", inner, {0, 0}, size.y * 0.42f, palette::kInk);
+  field.placeholderLabel = &Label(plate, "Placeholder", "", inner, {0, 0}, size.y * 0.38f,
+                                  engine::Color::Bytes(160, 150, 140));
+  if (kind == FieldKind::Secret)
+    field.displayText = [](const std::string& text) { return std::string(CharacterCount(text), '*'); };
+  else
+    field.displayText = [](const std::string& text) { return engine::PersianDisplay(text); };
+  return field;
+}
+
+}  // namespace tarvix::ui

@@ -1,0 +1,62 @@
+#include "Popup_Scripts/SignupPopup.h"
+
+#include "Helper_Scripts/GameManager.h"
+#include "Menu_Scripts/MainMenuScript.h"
+#include "Menu_Scripts/Widgets.h"
+#include "Popup_Scripts/FormWidgets.h"
+#include "Popup_Scripts/LoginPopup.h"
+#include "Popup_Scripts/PopupManager.h"
+#include "engine/text/persian.h"
+#include "WebService_Scripts/WebServices/RegisterWebServices.h"
+
+namespace tarvix {
+namespace {
+
+constexpr std::string_view kNameTooLongText = "نام کاربری نمی تواند بیش از 15 کاراکتر باشد";
+
+}  // namespace
+
+void SignupPopup::SignUp_Clicked() {
+  if (usernameText->text.empty() || passwordText->text.empty()) {
+    ThrowError(kEmptyCredentialsText);
+    return;
+  }
+  ShowLoading();
+  const std::optional<std::string>& token = GameManager::instance->playerExtra.UserToken;
+  if (token && !token->empty()) {
+    RegisterWebServices::UpdateUser();
+    return;
+  }
+  RegisterWebServices::afterSignUpAction = AfterSignUpAction::ChangeAccount;
+  RegisterWebServices::AutoSignup();
+}
+
+void SignupPopup::RejectSignup() {
+  Hide();
+  RegisterWebServices::isLeaderboard = false;
+  if (MainMenuScript::instance) MainMenuScript::instance->HomeButtonClicked();
+}
+
+void SignupPopup::SwitchToLogin() {
+  Hide();
+  if (loginPopup) loginPopup->Show();
+}
+
+void SignupPopup::Successful(bool isReferral) {
+  ShowSuccess("ثبت نام با موفقیت انجام شد");
+  if (isReferral && PopupManager::instance) PopupManager::instance->ShowClaimPrize(kReferralGiftCoins, kReferralGiftText);
+}
+
+void SignupPopup::WatchFields() {
+  const bool tooLong = ui::CharacterCount(usernameText->text) > kMaxUserNameLength;
+  if (tooLong) {
+    ui::SetText(*warningText, kNameTooLongText);
+    warningText->node().SetActive(true);
+    acceptButton->interactable = false;
+  } else if (warningText->node().activeSelf() && warningText->text == engine::PersianDisplay(kNameTooLongText)) {
+    HideWarning();
+    acceptButton->interactable = true;
+  }
+}
+
+}  // namespace tarvix

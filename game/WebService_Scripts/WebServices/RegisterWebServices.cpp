@@ -1,0 +1,232 @@
+#include "WebService_Scripts/WebServices/RegisterWebServices.h"
+
+#include <string_view>
+
+#include "Helper_Scripts/GameManager.h"
+#include "Helper_Scripts/Prefs.h"
+#include "Helper_Scripts/StringHelpers.h"
+#include "Helper_Scripts/TimeManager.h"
+#include "Menu_Scripts/MainMenuScript.h"
+#include "Popup_Scripts/LoginPopup.h"
+#include "Popup_Scripts/PopupManager.h"
+#include "Popup_Scripts/SignupPopup.h"
+#include "Popup_Scripts/SorryPopup.h"
+#include "WebService_Scripts/Models/Input/AccountInputs.h"
+#include "WebService_Scripts/Models/MessageType.h"
+#include "WebService_Scripts/Models/Result/AccountResults.h"
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
+#include "WebService_Scripts/WebServices/RequestManager.h"
+#include "engine/util/analytics.h"
+#include "engine/util/debug_log.h"
+#include "engine/util/device.h"
+
+namespace tarvix {
+namespace {
+
+constexpr std::string_view kGuestPrefix = "User@";
+constexpr int kGuestPasswordLength = 16;
+constexpr std::string_view kConnectionErrorText = "ارتباط با سرور با مشکل مواجه شده است، لطفا دوباره تلاش نمایید";
+constexpr std::string_view kDuplicateDeviceText =
+    "ثبت نام با موفقیت انجام شد \r\n کد دعوت برای این دستگاه قبلا استفاده شده است،\r\nبنابراین هدیه ای از این بابت دریافت نمی کنید";
+
+GameManager& Game() { return *GameManager::instance; }
+
+// A record from an answer that came, with a 2xx status, as an object of the record's shape; none
+// for anything else (no answer, a refused status, a body that is not the record), so a broken
+// answer is handled like a lost connection and changes nothing.
+template <class Result>
+std::optional<Result> ReadAnswer(const std::optional<engine::HttpResponse>& response) {
+  if (!response || !response->IsSuccess()) return std::nullopt;
+  try {
+    const engine::Json json = engine::Json::parse(response->body);
+    Result result = json.get<Result>();
+    result.HasError = RequestManager::HasError(json);
+    return result;
+  } catch (const engine::Json::exception& error) {
+    engine::DebugLog("Account: the server's answer could not be read: " + std::string(error.what()));
+    return std::nullopt;
+  }
+}
+
+// The error both screens show for a refusal.
+std::string_view RefusalText(std::string_view message) {
+  if (IsMessage(message, MessageType::DuplicateUserName)) return "این نام کاربری قبلا ثبت شده است";
+  if (IsMessage(message, MessageType::UserNotFound)) return "نام کاربری یا رمز عبور وارد شده صحیح نمیباشد";
+  if (IsMessage(message, MessageType::InvalidReferralCode)) return "کد دعوت معتبر نیست!";
+  return "نام کاربری و رمز عبور را مطابق الگو انتخاب نمایید";
+}
+
+void ShowSignupError(std::string_view text) {
+  if (SignupPopup::instance) SignupPopup::instance->ThrowError(text);
+}
+
+void ShowLoginError(std::string_view text) {
+  if (LoginPopup::instance) LoginPopup::instance->ThrowError(text);
+}
+
+// The step after a rename, by where the sign-up screen was opened.
+void AfterRename() {
+  if (RegisterWebServices::isLeaderboard) {
+    if (RegisterWebServices::openLeaderboard) RegisterWebServices::openLeaderboard();
+  } else if (RegisterWebServices::isNormal) {
+    InitialDataWebServices::GetInitialData(false, {});
+  } else if (MainMenuScript::instance) {
+    MainMenuScript::instance->LoadOnlineMode();
+  }
+}
+
+void SendUpdateUser(UpdateUserInput input, OnRequestFinished done) {
+  RequestManager::SendRequest(std::move(input), *RequestManager::GetWebService(WebServiceName::UpdateUser), std::move(done));
+}
+
+// The server's date is UTC, "yyyy-MM-dd HH:mm:ss".
+std::optional<engine::DateTime> ParseUtcDate(const std::string& text) {
+  std::string iso = text;
+  if (iso.size() > 10 && iso[10] == ' ') iso[10] = 'T';
+  return engine::DateTime::ParseIso8601(iso + "Z");
+}
+
+void TakeAccount(const LoginResult& account, const std::string& userName, const std::string& password) {
+  GameManager& game = Game();
+  game.playerExtra.UserToken = account.UserToken;
+  game.playerExtra.ReferralCode = account.ReferralCode;
+  game.player.UserName = userName;
+  game.player.Password = password;
+  game.player.CoinCount = account.LastCoin;
+  game.player.ZerandiCount = account.Cookie;
+  if (account.RegistrationDate)
+    if (const auto date = ParseUtcDate(*account.RegistrationDate)) game.player.RegistrationDate = *date;
+  game.SetLastStagesIds(account.LastStages);
+  Prefs::Set(keys::CupPrizeClaimedCount, 9);
+  Prefs::Set(keys::currentEpisode, account.StoryEpisodeNumber);
+  Prefs::Set(keys::tutorialstate, "FinishedMenu");
+  TimeManager::WriteTimestamp(keys::LastSpideyTimeNew.name, engine::DateTime::Now());
+}
+
+}  // namespace
+
+bool RegisterWebServices::IsRegistered(const Player& player) {
+  return player.UserName && !player.UserName->empty() && !player.UserName->starts_with(kGuestPrefix);
+}
+
+std::string RegisterWebServices::NewGuestName() { return std::string(kGuestPrefix) + engine::NewGuid(); }
+
+void RegisterWebServices::AutoSignup() {
+  GameManager& game = Game();
+  game.player.UserName = NewGuestName();
+  game.player.Password = StringHelpers::GenerateRandomAlphanumericString(kGuestPasswordLength);
+  RegisterInput input{*game.player.UserName, *game.player.Password, RequestManager::CurrentVersion(), game.CheckClientCode()};
+  RequestManager::SendRequest(std::move(input), *RequestManager::GetWebService(WebServiceName::SignUp),
+                              [](const WebRequest&, const std::optional<engine::HttpResponse>& response) {
+                                HandleSignUpAnswer(response);
+                              });
+}
+
+void RegisterWebServices::HandleSignUpAnswer(const std::optional<engine::HttpResponse>& response) {
+  GameManager& game = Game();
+  const std::optional<RegisterResult> answer = ReadAnswer<RegisterResult>(response);
+  if (!answer || answer->HasError || answer->UserToken.empty()) {
+    game.player.UserName = "";
+    game.player.Password = "";
+    game.player.Save();
+    // The sign-up screen waits on this answer; it must not stay behind its loading panel.
+    ShowSignupError(kConnectionErrorText);
+    return;
+  }
+  game.playerExtra.UserToken = answer->UserToken;
+  game.playerExtra.ReferralCode = answer->ReferralCode;
+  game.player.Save();
+  if (afterSignUpAction == AfterSignUpAction::ChangeAccount)
+    UpdateUser();
+  else
+    InitialDataWebServices::GetInitialData(false, {});
+}
+
+void RegisterWebServices::UpdateUser() {
+  SignupPopup* screen = SignupPopup::instance;
+  if (screen == nullptr) return;
+  UpdateUserInput input;
+  input.UserName = screen->usernameText->text;
+  input.Password = screen->passwordText->text;
+  input.ReferralCode = screen->referralText->text;
+  input.DeviceId = engine::DeviceId();
+  SendUpdateUser(input, [userName = input.UserName, password = input.Password](
+                            const WebRequest&, const std::optional<engine::HttpResponse>& response) {
+    HandleUpdateUserAnswer(response, userName, password);
+  });
+}
+
+void RegisterWebServices::HandleUpdateUserAnswer(const std::optional<engine::HttpResponse>& response,
+                                                 const std::string& userName, const std::string& password) {
+  const std::optional<UpdateUserResult> answer = ReadAnswer<UpdateUserResult>(response);
+  if (!answer) {
+    ShowSignupError(kConnectionErrorText);
+    return;
+  }
+  if (answer->HasError) {
+    ShowSignupError(RefusalText(answer->Message));
+    if (IsMessage(answer->Message, MessageType::InvalidReferralCode) && SignupPopup::instance)
+      SignupPopup::instance->referralText->SetText("");
+    return;
+  }
+  engine::LogCustomEvent("UserRegistered");
+  GameManager& game = Game();
+  game.player.UserName = userName;
+  game.player.Password = password;
+  game.player.Save();
+  if (SignupPopup::instance) SignupPopup::instance->Successful(answer->IsReferralCodeValid);
+  AfterRename();
+  if (IsMessage(answer->Message, MessageType::DuplicateDeviceId) && SorryPopup::instance)
+    SorryPopup::instance->ShowPopup(kDuplicateDeviceText);
+}
+
+void RegisterWebServices::Login() {
+  LoginPopup* screen = LoginPopup::instance;
+  if (screen == nullptr) return;
+  LoginInput input{screen->usernameText->text, screen->passwordText->text, RequestManager::CurrentVersion(),
+                   Game().CheckClientCode()};
+  RequestManager::SendRequest(input, *RequestManager::GetWebService(WebServiceName::Login),
+                              [userName = input.UserName, password = input.Password](
+                                  const WebRequest&, const std::optional<engine::HttpResponse>& response) {
+                                HandleLoginAnswer(response, userName, password);
+                              });
+}
+
+void RegisterWebServices::HandleLoginAnswer(const std::optional<engine::HttpResponse>& response, const std::string& userName,
+                                            const std::string& password) {
+  const std::optional<LoginResult> answer = ReadAnswer<LoginResult>(response);
+  if (!answer) {
+    ShowLoginError(kConnectionErrorText);
+    return;
+  }
+  if (answer->HasError) {
+    ShowLoginError(RefusalText(answer->Message));
+    return;
+  }
+  GameManager& game = Game();
+  TakeAccount(*answer, userName, password);
+  if (LoginPopup::instance) LoginPopup::instance->Successful();
+  game.player.Save();
+  game.SetUiElements();
+  Prefs::Set(keys::AccountRecovered, true);
+  Prefs::Set(keys::OnlineTutorialAvailable, false);
+  Prefs::Set(keys::OnlinePlayCount, 1);
+  InitialDataWebServices::result = {};
+  InitialDataWebServices::GetInitialData(false, {});
+}
+
+void RegisterWebServices::VerifyReferralCode(const std::string& referralCode) {
+  const Player& player = Game().player;
+  UpdateUserInput input;
+  input.UserName = player.UserName.value_or("");
+  input.Password = player.Password.value_or("");
+  input.ReferralCode = referralCode;
+  input.DeviceId = engine::DeviceId();
+  SendUpdateUser(std::move(input), [](const WebRequest&, const std::optional<engine::HttpResponse>& response) {
+    const std::optional<UpdateUserResult> answer = ReadAnswer<UpdateUserResult>(response);
+    if (answer && !answer->HasError && answer->IsReferralCodeValid && PopupManager::instance)
+      PopupManager::instance->ShowClaimPrize(kReferralGiftCoins, kReferralGiftText);
+  });
+}
+
+}  // namespace tarvix
