@@ -36,4 +36,7 @@ class Session {
 // SDL's last error message, for exceptions and the log.
 const char* LastError();
 
+// SDL's software renderer, which draws into the window surface and shows that surface.
+bool IsSoftware(SDL_Renderer& renderer);
+
 }  // namespace engine::sdl

@@ -53,8 +53,7 @@ Placement Place(const Affine& toWindow, Rect local) {
 // made at its size once, it is a plain copy. Sizes far beyond the window are left to SDL rather
 // than kept.
 bool PrescaleFor(SDL_Renderer& renderer, SDL_Point drawn) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return false;
+  if (!IsSoftware(renderer)) return false;
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(&renderer, &width, &height);
   return drawn.x > 0 && drawn.y > 0 && drawn.x <= 2 * width && drawn.y <= 2 * height;

@@ -8,11 +8,6 @@ namespace {
 
 bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-bool Software(SDL_Renderer& renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 Pixels PixelsOf(SDL_Surface& argb) {
   Pixels pixels{{argb.w, argb.h}, std::vector<Uint32>(static_cast<size_t>(argb.w) * static_cast<size_t>(argb.h))};
   if (SDL_LockSurface(&argb) != 0) return {};
@@ -134,7 +129,7 @@ Sprite SpriteFromSurface(SDL_Renderer& renderer, SDL_Surface& surface) {
     return Sprite(TexturePtr(SDL_CreateTextureFromSurface(&renderer, rgb ? rgb.get() : argb.get())), true);
   }
   TexturePtr texture(SDL_CreateTextureFromSurface(&renderer, argb.get()));
-  return Sprite(std::move(texture), false, Software(renderer) ? std::move(pixels) : Pixels{});
+  return Sprite(std::move(texture), false, IsSoftware(renderer) ? std::move(pixels) : Pixels{});
 }
 
 }  // namespace engine::sdl

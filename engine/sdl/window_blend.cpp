@@ -39,9 +39,15 @@ __attribute__((target_clones("avx2", "default"))) void FillRow(Uint32* target, i
 
 // Calls row(x, y, pixels, count) for each row of placed (a window rectangle) inside the clip,
 // x and y counted from placed's corner, once the queue is drawn.
+// Only a software renderer shows the window surface; an accelerated one presents its own
+// framebuffer, and pixels written into the surface would never be seen.
+bool ShowsWindowSurface(SDL_Renderer& renderer) {
+  return IsSoftware(renderer) && !SDL_GetRenderTarget(&renderer);
+}
+
 template <typename Row>
 bool OntoWindow(SDL_Renderer& renderer, const SDL_Rect& placed, Row&& row) {
-  if (SDL_GetRenderTarget(&renderer)) return false;
+  if (!ShowsWindowSurface(renderer)) return false;
   SDL_Window* window = SDL_RenderGetWindow(&renderer);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
   if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888) return false;

@@ -8,8 +8,9 @@
 namespace engine::sdl {
 
 // source: the part of pixels, laid with its top-left corner at the window pixel at, tinted
-// (each component scales the pixel's). False, with nothing drawn, where it cannot: a renderer
-// drawing into a texture, or a window surface in a layout other than RGB888.
+// (each component scales the pixel's). False, with nothing drawn, where it cannot: an
+// accelerated renderer, a renderer drawing into a texture, or a window surface in a layout other
+// than RGB888.
 bool BlendOntoWindow(SDL_Renderer& renderer, const Pixels& pixels, const SDL_Rect& source, SDL_Point at,
                      SDL_Color tint);
 
