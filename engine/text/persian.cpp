@@ -25,9 +25,10 @@ std::u32string ShapeAndReorder(std::u32string_view line) {
   return std::u32string(visual.begin(), visual.end());
 }
 
-void ToArabicIndicDigits(std::u32string& points) {
+// The extended (Persian) digits: Persian fonts draw U+0660..U+0669 in their Arabic forms.
+void ToPersianDigits(std::u32string& points) {
   for (char32_t& point : points) {
-    if (point >= U'0' && point <= U'9') point = U'\u0660' + (point - U'0');
+    if (point >= U'0' && point <= U'9') point = U'\u06F0' + (point - U'0');
   }
 }
 
@@ -42,7 +43,7 @@ std::string PersianDisplay(std::string_view text) {
   while (true) {
     const size_t end = all.find(U'\n', start);
     std::u32string line = ShapeAndReorder(all.substr(start, end - start));
-    ToArabicIndicDigits(line);
+    ToPersianDigits(line);
     result += line;
     if (end == std::u32string_view::npos) break;
     result += U'\n';

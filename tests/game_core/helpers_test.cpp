@@ -42,8 +42,8 @@ TEST(Helpers, DistanceScalesIndexAndCupSizes) {
   EXPECT_EQ(CupPrizeWordCountFor(40), 50);
 }
 
-TEST(Helpers, PersianDisplayTurnsDigitsArabicIndic) {
-  EXPECT_EQ(engine::PersianDisplay("12"), "\u0661\u0662");
+TEST(Helpers, PersianDisplayTurnsDigitsPersian) {
+  EXPECT_EQ(engine::PersianDisplay("12"), "\u06F1\u06F2");
 }
 
 TEST_F(GameTest, TimestampsKeepTheBinaryFormOfLocalTimes) {

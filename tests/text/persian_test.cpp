@@ -15,19 +15,19 @@ struct Case {
 
 // Expected strings are written as presentation forms in visual (left-to-right) order.
 const Case kCases[] = {
-    {"DigitsBecomeArabicIndic", "12", "\u0661\u0662"},
-    {"AllTenDigits", "0123456789", "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"},
+    {"DigitsBecomePersian", "12", "\u06F1\u06F2"},
+    {"AllTenDigits", "0123456789", "\u06F0\u06F1\u06F2\u06F3\u06F4\u06F5\u06F6\u06F7\u06F8\u06F9"},
     // seen initial, lam-alef final ligature (its filler removed), meem isolated; reversed.
     {"SentenceJoinedAndReversed", "سلام", "\uFEE1\uFEFC\uFEB3"},
     // The number stays left to right and sits at the line's left end.
-    {"SentenceWithDigits", "سلام 12", "\u0661\u0662 \uFEE1\uFEFC\uFEB3"},
+    {"SentenceWithDigits", "سلام 12", "\u06F1\u06F2 \uFEE1\uFEFC\uFEB3"},
     // Brackets mirror in a right-to-left line, so they still enclose the number.
-    {"BracketsMirror", "سلام (12)", "(\u0661\u0662) \uFEE1\uFEFC\uFEB3"},
+    {"BracketsMirror", "سلام (12)", "(\u06F1\u06F2) \uFEE1\uFEFC\uFEB3"},
     {"LamAlefAlone", "لا", "\uFEFB"},
     // Persian peh, Farsi yeh and keheh keep their own presentation forms.
     {"PersianLetters", "پیک", "\uFB8F\uFBFF\uFB58"},
     {"LatinRunKeepsItsOrder", "به Tarvix", "Tarvix \uFEEA\uFE91"},
-    {"LinesConvertedApart", "با\n12\nab", "\uFE8E\uFE91\n\u0661\u0662\nab"},
+    {"LinesConvertedApart", "با\n12\nab", "\uFE8E\uFE91\n\u06F1\u06F2\nab"},
     {"TrailingNewlineKept", "با\n", "\uFE8E\uFE91\n"},
     {"Empty", "", ""},
 };
