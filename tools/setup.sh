@@ -9,7 +9,7 @@ packages=(
   libfribidi-dev libharfbuzz-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libsqlite3-dev sqlite3 libpqxx-dev libpq-dev libsodium-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-  postgresql xvfb xauth fonts-noto-color-emoji fonts-dejavu-core
+  postgresql xvfb xauth libgl1-mesa-dri fonts-noto-color-emoji fonts-dejavu-core
   myspell-fa aspell-fa wamerican wordnet-base
   espeak-ng sox python3 python3-pil
   clang-14 libclang-rt-14-dev wrk nginx-light
