@@ -16,11 +16,19 @@ void CoinBoxScript::OnEnable() {
     if (coinText) coinText->font = fontEn;
     if (plusSign) plusSign->SetActive(false);
   }
-  ShowBalance();
+  Count().Show(GameManager::instance->player.CoinCount);
+}
+
+CountingNumber& CoinBoxScript::Count() {
+  if (!count_ || count_->label() != coinText) count_.emplace(coinText);
+  return *count_;
 }
 
 void CoinBoxScript::ShowBalance() {
-  if (coinText) ui::SetText(*coinText, std::to_string(GameManager::instance->player.CoinCount));
+  if (!coinText) return;
+  const int balance = GameManager::instance->player.CoinCount;
+  if (node().activeInHierarchy()) Count().CountTo(balance);
+  else Count().Show(balance);
 }
 
 void CoinBoxScript::IncrementCoins(int increasedCoins, float /*duration*/) {

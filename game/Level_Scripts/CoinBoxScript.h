@@ -1,6 +1,9 @@
 // The coin box of a screen: shows the balance and counts coins into it with a flourish.
 #pragma once
 
+#include <optional>
+
+#include "Menu_Scripts/CountingNumber.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/text.h"
@@ -17,7 +20,7 @@ class CoinBoxScript : public engine::Component, public engine::SingleInstance<Co
   // callers that pass one.
   void IncrementCoins(int increasedCoins, float duration = 0);
   void Increment(int increasedCoins, float duration = 0) { IncrementCoins(increasedCoins, duration); }
-  void ShowBalance();
+  void ShowBalance();  // counts up (or down) to the balance while the box is on screen
 
   void Awake() override;
   void OnEnable() override;
@@ -25,6 +28,9 @@ class CoinBoxScript : public engine::Component, public engine::SingleInstance<Co
 
  private:
   engine::Routine Flourish(int increasedCoins);
+  CountingNumber& Count();
+
+  std::optional<CountingNumber> count_;
 };
 
 }  // namespace tarvix

@@ -67,9 +67,9 @@ void LevelFinishPopup::ShowTotals() {
   const Player& player = game.player;
   if (hooks.muteMusic) hooks.muteMusic(true);
   levelFinishCharacter->character->SetActive(true);
-  ui::SetText(*totalCoin, std::to_string(player.CoinCount));
-  ui::SetText(*totalStar, std::to_string(player.StarCount));
-  ui::SetText(*totalZerandi, std::to_string(player.ZerandiCount));
+  coinTotal_.emplace(totalCoin).Show(player.CoinCount);
+  starTotal_.emplace(totalStar).Show(player.StarCount);
+  zerandiTotal_.emplace(totalZerandi).Show(player.ZerandiCount);
   for (engine::Text* added : {addedCoin, addedZerandi, addedStar}) added->text.clear();
   seasonFinishText->node().SetActive(false);
   if (game.selectedMode == GameplayModes::CookieMode)
@@ -129,6 +129,7 @@ void LevelFinishPopup::PayAndRecord(const FinishPlan& plan) {
   else
     levelFinishCharacter->ShowCharacter();
   UpdateStars();
+  CountTotals();
 
   if (plan.resetCupAnswers && hooks.resetLastLevelDummyAnswers) hooks.resetLastLevelDummyAnswers();
   if (game.selectedMode == GameplayModes::DonutMode_1 && game.selectedLang == Lang::Fa && level.LevelNumber == 369)
@@ -171,25 +172,36 @@ void LevelFinishPopup::PulseStar() {
 
 void LevelFinishPopup::ShowRewardCoin() { ui::SetText(*addedCoin, Plus(rewardCoin)); }
 
+void LevelFinishPopup::CountTotals() {
+  const Player& player = GameManager::instance->player;
+  if (coinTotal_) coinTotal_->CountTo(player.CoinCount);
+  if (zerandiTotal_) zerandiTotal_->CountTo(player.ZerandiCount);
+  if (starTotal_) starTotal_->CountTo(player.StarCount);
+}
+
 void LevelFinishPopup::AddPrizeToCoins() {
   const int prize = ChestPrize(number, engine::Random::Range(kChestDrawMin, kChestDrawMax + 1));
   rewardCoin += prize;
   ShowRewardCoin();
-  Player& player = GameManager::instance->player;
-  player.CoinCount += prize;
-  player.Save();
+  GameManager& game = *GameManager::instance;
+  game.player.CoinCount += prize;
+  game.player.Save();
+  game.SetUiElements();  // the coins have just flown into the box
+  CountTotals();
 }
 
 void LevelFinishPopup::AddCoinReward(int coins) {
   rewardCoin += coins;
   ShowRewardCoin();
   GameManager::instance->player.CoinCount += coins;
+  CountTotals();
 }
 
 void LevelFinishPopup::AddZerandiReward(int zerandi) {
   zerandiReward += zerandi;
   ui::SetText(*addedZerandi, Plus(zerandiReward));
   GameManager::instance->player.ZerandiCount += zerandi;
+  CountTotals();
 }
 
 void LevelFinishPopup::DoublePrize() {
@@ -200,6 +212,7 @@ void LevelFinishPopup::DoublePrize() {
   WithdrawVideo();
   rewardCoin *= 3;
   ShowRewardCoin();
+  CountTotals();
 }
 
 void LevelFinishPopup::WithdrawVideo() {

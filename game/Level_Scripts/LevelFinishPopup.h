@@ -6,9 +6,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Level_Scripts/FinishPlan.h"
+#include "Menu_Scripts/CountingNumber.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
@@ -86,7 +88,9 @@ class LevelFinishPopup : public engine::Component, public engine::SingleInstance
   void UpdateStars();
   void PulseStar();
   void ShowRewardCoin();
+  void CountTotals();  // the totals count up to the balances, as the top bar's box does
   bool videoOffered_ = false;
+  std::optional<CountingNumber> coinTotal_, zerandiTotal_, starTotal_;
   bool opening_ = false;
 };
 

@@ -18,13 +18,19 @@ TEST_F(CoinBoxTest, CountsCoinsInWithAFixedFlourishAndSavesThem) {
     box->ShowBalance();
   });
   Game().player.CoinCount = 100;
+  box->ShowBalance();
+  runtime.Advance(1);
+  ASSERT_EQ(box->coinText->text, engine::PersianDisplay("100"));
   box->IncrementCoins(7, 10);
   EXPECT_EQ(Game().player.CoinCount, 107);
-  EXPECT_EQ(box->coinText->text, engine::PersianDisplay("107"));
   runtime.Advance(0.25);
   EXPECT_FLOAT_EQ(box->coinText->node().localScale.x, 3);
+  // The number counts up rather than jumping.
+  EXPECT_NE(box->coinText->text, engine::PersianDisplay("100"));
+  EXPECT_NE(box->coinText->text, engine::PersianDisplay("107"));
   runtime.Advance(0.5);
   EXPECT_FLOAT_EQ(box->coinText->node().localScale.x, 2);
+  EXPECT_EQ(box->coinText->text, engine::PersianDisplay("107"));
   box->Increment(-10);
   EXPECT_EQ(Game().player.CoinCount, 97);
   engine::Preferences::Close();  // what was saved is what a restart reads

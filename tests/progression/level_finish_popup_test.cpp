@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "Level_Scripts/CoinBoxScript.h"
 #include "Level_Scripts/LevelFinishCharacter.h"
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "engine/platform/null_platform.h"
+#include "Menu_Scripts/Widgets.h"
 #include "engine/text/persian.h"
 #include "progression_fixture.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
@@ -18,9 +20,13 @@ class LevelFinishPopupTest : public ProgressionTest {
   LevelFinishPopup& Popup() {
     if (popup_ == nullptr) {
       OpenScene("CookieMode", [this](engine::Node& canvas) {
+        coinBox = &canvas.AddChild("CoinBox").AddComponent<CoinBoxScript>();
+        coinBox->coinText = &ui::Label(coinBox->node(), "Count", "", {180, 100}, {0, 0}, 28);
         popup_ = &BuildLevelFinishPopup(canvas);
         BuildStoryTeller(canvas);
       });
+      // As the word-connect screen does: the counters of the open screen follow the balance.
+      GameManager::hooks.coinDisplays["CookieMode"] = [this] { coinBox->ShowBalance(); };
       popup_->hooks.recordLevel = [this] {
         auto& list = Game().player.CookieModeFaCompletedLevels;
         if (std::ranges::find(list, popup_->level.LevelId) == list.end()) list.push_back(popup_->level.LevelId);
@@ -42,6 +48,9 @@ class LevelFinishPopupTest : public ProgressionTest {
   bool ChestShown() const { return popup_->levelFinishCharacter->prize->activeSelf(); }
   static std::string Shown(std::string_view text) { return engine::PersianDisplay(text); }
 
+  ~LevelFinishPopupTest() override { GameManager::hooks.coinDisplays.erase("CookieMode"); }
+
+  CoinBoxScript* coinBox = nullptr;
   int savedDiscoveredClears = 0;
   int cupResets = 0;
 
@@ -49,7 +58,7 @@ class LevelFinishPopupTest : public ProgressionTest {
   LevelFinishPopup* popup_ = nullptr;
 };
 
-TEST_F(LevelFinishPopupTest, FrontierFinishPaysRecordsAndShowsTheTotalsOfBefore) {
+TEST_F(LevelFinishPopupTest, FrontierFinishPaysRecordsAndCountsTheTotalsUpFromBefore) {
   CompleteCookieLevels(59);
   Game().player.CoinCount = 100;
   LevelFinishPopup& popup = Finish(59, false);
@@ -59,6 +68,8 @@ TEST_F(LevelFinishPopupTest, FrontierFinishPaysRecordsAndShowsTheTotalsOfBefore)
   EXPECT_EQ(popup.addedCoin->text, Shown("+5"));
   EXPECT_EQ(popup.addedZerandi->text, Shown("+2"));
   EXPECT_EQ(popup.levelNumber->text, Shown("مرحله 60"));
+  runtime.Advance(1);
+  EXPECT_EQ(popup.totalCoin->text, Shown("105"));  // agrees with the top bar once counted
   EXPECT_EQ(Game().player.CookieModeFaCompletedLevels.size(), 60u);
   EXPECT_EQ(Game().cookieFaLevelStatus.at(59), false);
   EXPECT_EQ(savedDiscoveredClears, 1);
@@ -113,6 +124,9 @@ TEST_F(LevelFinishPopupTest, EveryFortiethLevelOpensTheChestThatPaysIntoTheRewar
   EXPECT_GE(chest, 16);  // ⌊1.1 × 15⌋
   EXPECT_LE(chest, 24);  // ⌊1.1 × 22⌋
   EXPECT_EQ(Game().player.CoinCount, coinsBefore + chest);
+  runtime.Advance(1);
+  EXPECT_EQ(coinBox->coinText->text, Shown(std::to_string(coinsBefore + chest)));  // where the coins flew
+  EXPECT_EQ(popup.totalCoin->text, coinBox->coinText->text);
   EXPECT_FALSE(ChestShown());
   EXPECT_TRUE(popup.levelFinishCharacter->character->activeSelf());
 }
