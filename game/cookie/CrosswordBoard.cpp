@@ -51,7 +51,8 @@ void CrosswordBoard::Build(const CookieLevel& level, bool includeKeyAnswersInSor
                       bool isKey) {
     for (size_t i = 0; i < words.size() && i < cellLists.size(); ++i) {
       std::vector<int> cells = SplitCellNumbers(cellLists[i]);
-      bool midAlign = !cells.empty() && IsMidAlign(level.IsConnected, LetterCount(words[i]), cells.front());
+      // The word's first cell on the board, whichever way its list runs (English lists descend).
+      bool midAlign = !cells.empty() && IsMidAlign(level.IsConnected, LetterCount(words[i]), std::ranges::min(cells));
       AddAnswerTiles(words[i], cells, isKey, midAlign, level.IsConnected, width, height);
     }
   };

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "cookie/WordText.h"
+
 namespace tarvix {
 namespace {
 
@@ -44,6 +49,22 @@ TEST(CrosswordBoard, ShortWordOfSeparateLevelIsDrawnHalfACellLeft) {
   EXPECT_EQ(board.allTiles()[0].position, (TilePoint{-150, 240}));
   EXPECT_EQ(board.allTiles()[2].position, (TilePoint{-350, 240}));
   EXPECT_EQ(board.allTiles()[1].letter, "ا");
+}
+
+// English words list their cells right to left; the board lays them out as their Persian order would.
+TEST(CrosswordBoard, WordIsPlacedTheSameWhicheverWayItsCellListRuns) {
+  for (const auto& [ascending, descending] : {std::pair{"6,7,8", "8,7,6"}, std::pair{"11,12,13,14", "14,13,12,11"},
+                                              std::pair{"19,20,21", "21,20,19"}}) {
+    CookieLevel forward, backward;
+    forward.Answers = backward.Answers = {std::string(SplitCellNumbers(ascending).size(), 'a')};
+    forward.AnswersCellNumbers = {ascending};
+    backward.AnswersCellNumbers = {descending};
+    CrosswordBoard one, other;
+    one.PlaceTiles(forward, false, kWidth, kHeight);
+    other.PlaceTiles(backward, false, kWidth, kHeight);
+    for (const CrosswordCell& tile : one.allTiles())
+      EXPECT_EQ(other.allTiles().at(other.FindTile(tile.CellNumber)).position, tile.position) << ascending;
+  }
 }
 
 TEST(CrosswordBoard, CrossingWordsShareOneTileThatBecomesAKeyTile) {
