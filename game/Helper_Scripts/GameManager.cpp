@@ -165,22 +165,36 @@ std::vector<Pattern> GameManager::LoadPatterns(GameplayModes mode) {
   return LoadCatalog<Pattern>(mode == GameplayModes::DonutMode_2 ? patterns2JsonPath : patterns1JsonPath);
 }
 
+namespace {
+
+// The counter of the language the catalog at `path` is in.
+int& CountOf(std::string_view path, int& persian, int& english) {
+  return path.find("-en") != std::string_view::npos ? english : persian;
+}
+
+}  // namespace
+
 std::vector<GeneralLevel> GameManager::LoadDonutLevels(GameplayModes mode) {
   bool first = mode == GameplayModes::DonutMode_1;
-  auto levels = LoadCatalog<GeneralLevel>(first ? donut1LevelsJsonPath : donut2LevelsJsonPath);
-  (first ? LevelSelectCounts::donut1FaLevelcount : LevelSelectCounts::donut2FaLevelcount) = static_cast<int>(levels.size());
+  const std::string& path = first ? donut1LevelsJsonPath : donut2LevelsJsonPath;
+  auto levels = LoadCatalog<GeneralLevel>(path);
+  CountOf(path, first ? LevelSelectCounts::donut1FaLevelcount : LevelSelectCounts::donut2FaLevelcount,
+          first ? LevelSelectCounts::donut1EnLevelcount : LevelSelectCounts::donut2EnLevelcount) =
+      static_cast<int>(levels.size());
   return levels;
 }
 
 std::vector<GeneralLevel> GameManager::LoadBonzaLevels() {
   auto levels = LoadCatalog<GeneralLevel>(bonzaLevelsJsonPath);
-  LevelSelectCounts::bonzaFaLevelcount = static_cast<int>(levels.size());
+  CountOf(bonzaLevelsJsonPath, LevelSelectCounts::bonzaFaLevelcount, LevelSelectCounts::bonzaEnLevelcount) =
+      static_cast<int>(levels.size());
   return levels;
 }
 
 std::vector<CookieLevel> GameManager::LoadCookieLevels() {
   auto levels = LoadCatalog<CookieLevel>(cookieLevelsJsonPath);
-  LevelSelectCounts::cookieFaLevelcount = static_cast<int>(levels.size());
+  CountOf(cookieLevelsJsonPath, LevelSelectCounts::cookieFaLevelcount, LevelSelectCounts::cookieEnLevelcount) =
+      static_cast<int>(levels.size());
   return levels;
 }
 

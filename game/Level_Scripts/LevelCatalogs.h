@@ -12,13 +12,18 @@
 
 namespace tarvix {
 
-// The level-select counters: the size of the last file each loader read, whatever its language.
+// The level-select counters: the size of the last file of each mode and language read, so that
+// reading one language's catalog never changes the count of the other's.
 struct LevelSelectCounts {
   static inline int donut1FaLevelcount = 0;
   static inline int donut2FaLevelcount = 0;
   static inline int bonzaFaLevelcount = 0;
   static inline int cookieFaLevelcount = 0;
   static inline int jellyFaLevelcount = 0;
+  static inline int donut1EnLevelcount = 0;
+  static inline int donut2EnLevelcount = 0;
+  static inline int bonzaEnLevelcount = 0;
+  static inline int cookieEnLevelcount = 0;
 };
 
 // Every space removed from the words of a level, as levels are played.

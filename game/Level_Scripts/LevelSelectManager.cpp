@@ -22,8 +22,6 @@ namespace tarvix {
 
 namespace {
 
-constexpr int kEnglishLevelCount = 20;
-
 GameManager& Game() { return *GameManager::instance; }
 
 // Through the main menu, which shows its loading panel meanwhile.
@@ -70,14 +68,29 @@ Lang LevelSelectManager::GetSelectedLang() const {
   return game.playerExtra.JellyModeLang;
 }
 
-// Counted in the language the panel lists, which is the one its levels will be played in.
+// Counted in the language the panel lists, which is the one its levels will be played in. The
+// English catalogs are read at start-up by no one, so the first look reads the one the mode
+// points at (the player's language for it).
 int LevelSelectManager::GetLevelCount(GameplayModes mode) const {
   const bool en = selectedLang == Lang::En;
+  GameManager& game = Game();
+  const auto english = [](int& count, auto load) {
+    if (count == 0) load();
+    return count;
+  };
   switch (mode) {
-    case GameplayModes::DonutMode_1: return en ? kEnglishLevelCount : LevelSelectCounts::donut1FaLevelcount;
-    case GameplayModes::DonutMode_2: return en ? kEnglishLevelCount : LevelSelectCounts::donut2FaLevelcount;
-    case GameplayModes::BonzaMode: return en ? kEnglishLevelCount : LevelSelectCounts::bonzaFaLevelcount;
-    case GameplayModes::CookieMode: return en ? kEnglishLevelCount : LevelSelectCounts::cookieFaLevelcount;
+    case GameplayModes::DonutMode_1:
+      return en ? english(LevelSelectCounts::donut1EnLevelcount, [&] { game.LoadDonutLevels(mode); })
+                : LevelSelectCounts::donut1FaLevelcount;
+    case GameplayModes::DonutMode_2:
+      return en ? english(LevelSelectCounts::donut2EnLevelcount, [&] { game.LoadDonutLevels(mode); })
+                : LevelSelectCounts::donut2FaLevelcount;
+    case GameplayModes::BonzaMode:
+      return en ? english(LevelSelectCounts::bonzaEnLevelcount, [&] { game.LoadBonzaLevels(); })
+                : LevelSelectCounts::bonzaFaLevelcount;
+    case GameplayModes::CookieMode:
+      return en ? english(LevelSelectCounts::cookieEnLevelcount, [&] { game.LoadCookieLevels(); })
+                : LevelSelectCounts::cookieFaLevelcount;
     case GameplayModes::JellyMode: return en ? 0 : StoryEpisodeCount();
   }
   return 0;

@@ -220,8 +220,10 @@ TEST_F(GameTest, FileNamesFollowEachModesLanguage) {
   EXPECT_EQ(game.bonzaLevelsJsonPath, "Levels/bonza-levels-fa");
   EXPECT_EQ(game.jellyLevelsJsonPath, "Levels/jelly-levels-fa");
   EXPECT_EQ(Player::Load().CookieModeLang, Lang::En);
+  const int persianCount = LevelSelectCounts::cookieFaLevelcount;
   EXPECT_EQ(game.LoadCookieLevels().size(), 3u);  // the English file, through the same loader
-  EXPECT_EQ(LevelSelectCounts::cookieFaLevelcount, 3);
+  EXPECT_EQ(LevelSelectCounts::cookieEnLevelcount, 3);
+  EXPECT_EQ(LevelSelectCounts::cookieFaLevelcount, persianCount);
 
   // The Persian catalogs are loaded whatever the languages, which are then restored.
   game.LoadAllLevels();

@@ -80,15 +80,32 @@ TEST_F(LevelSelectTest, OnlyOpenTilesLoadTheirLevel) {
   EXPECT_EQ(runtime.scenes().activeSceneName(), "CookieMode");
 }
 
-TEST_F(LevelSelectTest, AnEnglishPlayerSeesOneSeasonOfTwentyWhateverWasPlayedLast) {
+TEST_F(LevelSelectTest, AnEnglishPlayerSeesEveryLevelOfTheEnglishCatalogWhateverWasPlayedLast) {
+  engine::Json levels = engine::Json::array();
+  for (int i = 0; i < 45; ++i)
+    levels.push_back({{"LevelId", "e04-" + std::to_string(i)}, {"LevelNumber", i}, {"Letters", {"a", "b"}},
+                      {"Answers", {"ab"}}, {"AnswersCellNumbers", {"14,13"}}});
+  WriteContent("Levels/cookie-levels-en.json", levels.dump());
   CompleteCookieLevels(0);
   Game().player.CookieModeLang = Lang::En;
   Game().selectedLang = Lang::Fa;  // the last mode played was Persian
+  Game().SetFilePaths();
   LevelSelectManager& panel = OpenPanel(GameplayModes::CookieMode);
   EXPECT_EQ(panel.selectedLang, Lang::En);
-  EXPECT_EQ(panel.maxSeasonNumber, 0);
+  EXPECT_EQ(panel.totalLevelCount, 45);
+  EXPECT_EQ(panel.maxSeasonNumber, 2);
   EXPECT_EQ(panel.tiles().size(), 20u);
   EXPECT_EQ(panel.modeNameText->text, "Jam");
+
+  // Back in Persian, past the English catalog's length: the Persian count was left alone.
+  Game().LoadCookieLevels();  // as the word-connect screen reads the English catalog
+  Game().player.CookieModeLang = Lang::Fa;
+  Game().SetFilePaths();
+  CompleteCookieLevels(210);
+  panel.Open();
+  runtime.Advance(1);
+  EXPECT_EQ(panel.totalLevelCount, kCookieLevels);
+  EXPECT_EQ(panel.seasonNumber, 10);
 }
 
 TEST_F(LevelSelectTest, AfterAFinishedLevelTheCurrentTileUnlocks) {

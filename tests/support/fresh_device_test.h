@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Helper_Scripts/GameManager.h"
+#include "Level_Scripts/LevelCatalogs.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
@@ -35,6 +36,9 @@ class FreshDeviceTest : public ::testing::Test {
     engine::Preferences::Close();
     engine::Random::Seed(randomSeed);
     GameManager::hooks = {};
+    // Counted lazily from catalogs that differ from one test to the next.
+    LevelSelectCounts::donut1EnLevelcount = LevelSelectCounts::donut2EnLevelcount = 0;
+    LevelSelectCounts::bonzaEnLevelcount = LevelSelectCounts::cookieEnLevelcount = 0;
   }
   ~FreshDeviceTest() override {
     engine::Preferences::Close();
