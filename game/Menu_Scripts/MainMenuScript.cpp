@@ -120,6 +120,10 @@ bool MainMenuScript::BackClosesPopup() {
     loginPopup->Reject();
     return true;
   }
+  if (notEnoughStarsPanel->activeInHierarchy()) {  // over the mode select, which stays
+    notEnoughStarsPanel->SetActive(false);
+    return true;
+  }
   return false;
 }
 

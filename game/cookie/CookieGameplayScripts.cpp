@@ -10,10 +10,13 @@
 #include "Level_Scripts/SeasonCanvas.h"
 #include "Menu_Scripts/BackKeyConfirm.h"
 #include "Menu_Scripts/Edition.h"
+#include "Popup_Scripts/AllLevelsFinishedPanel.h"
+#include "cookie/CookieBackKey.h"
 #include "cookie/CookieModeScreen.h"
 #include "cookie/CookieProgress.h"
 #include "cookie/CupDummyAnswer.h"
 #include "cookie/LetterContainer.h"
+#include "cookie/SharedCookieScripts.h"
 #include "cookie/TileManager.h"
 #include "cookie/WordText.h"
 #include "effects/ParticleScripts.h"
@@ -105,7 +108,8 @@ void CookieGameplayScripts::ShowSeasonStart(int levelNumber) {
 }
 
 void CookieGameplayScripts::ShowAllLevelsFinishedPanel() {
-  engine::ShowToast(engine::PersianDisplay("همه‌ی مرحله‌ها را تمام کرده‌اید!"), engine::ToastLength::Long);
+  if (AllLevelsFinishedPanel::instance) AllLevelsFinishedPanel::instance->Show();
+  if (SharedCookieScripts::instance) SharedCookieScripts::instance->EnableVideoButton(false);
 }
 
 bool CookieGameplayScripts::IsFrontierLevel() const {
@@ -313,6 +317,7 @@ void CookieGameplayScripts::SetUiElements() {
 
 void CookieGameplayScripts::Update() {
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
+  if (PanelTakesBackKey(*this)) return;
   const std::string warning = IsEnglishEdition() ? "To return to main menu press back again"
                                                  : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید");
   if (ConfirmBackKey(*this, quitTrigger, warning)) BackToMainMenu();

@@ -6,6 +6,7 @@
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
 #include "Menu_Scripts/Widgets.h"
+#include "Popup_Scripts/AllLevelsFinishedPanel.h"
 #include "cookie/CookieGameplayScripts.h"
 #include "cookie/CookiePictures.h"
 #include "cookie/CupDummyAnswer.h"
@@ -148,10 +149,16 @@ void BuildRatePopup(engine::Node& canvas, SharedCookieScripts& shared) {
   ui::Card(panel, "Card", {880, 620}, {0, 0});
   ui::Label(panel, "Title", "از بازی لذت می‌برید؟", {800, 110}, {0, 200}, 64, palette::kTitle, true);
   ui::Label(panel, "Body", "با امتیاز دادن به تارویکس به ما دلگرمی بدهید.", {760, 160}, {0, 60}, 44, palette::kInk);
-  ui::PushButton(panel, "Yes", "button_small_green", {288, 160}, {170, -170}, palette::kGreen, "امتیاز می‌دهم",
-                 [&shared] { shared.RateYes(); });
-  ui::PushButton(panel, "No", "button_small_gray", {288, 160}, {-170, -170}, engine::Color::Bytes(150, 150, 150),
-                 "بعداً", [&shared] { shared.RateNo(); });
+  // Captions on one line inside their buttons, at one size for both.
+  const auto caption = [](engine::Button& button, std::string_view text) {
+    ui::Label(button.node(), "Caption", text, {300, 100}, {0, 4}, 50, engine::Color::White(), true).wrap = false;
+  };
+  caption(ui::PushButton(panel, "Yes", "button_small_green", {340, 150}, {190, -170}, palette::kGreen, "",
+                         [&shared] { shared.RateYes(); }),
+          "امتیاز می‌دهم");
+  caption(ui::PushButton(panel, "No", "button_small_gray", {340, 150}, {-190, -170},
+                         engine::Color::Bytes(150, 150, 150), "", [&shared] { shared.RateNo(); }),
+          "بعداً");
   panel.SetActive(false);
   shared.ratePanel = &panel;
 }
@@ -202,6 +209,7 @@ void BuildCookieMode(engine::Node& root) {
   BuildSeasonCanvas(canvas).node().drawOrder = 85;
   controller.levelSelect = &BuildLevelSelectPanel(canvas);
   controller.levelSelect->node().drawOrder = 92;
+  BuildAllLevelsFinishedPanel(canvas).node().drawOrder = 94;
   StoryTeller& story = BuildStoryTeller(canvas);
   story.node().drawOrder = 95;
   story.levelMusic = controller.audioSource;

@@ -1,5 +1,7 @@
 #include "hints/CookieHelpScript.h"
 
+#include <string>
+
 #include "Helper_Scripts/GameManager.h"
 #include "Level_Scripts/BravoScript.h"
 #include "cookie/CookieGameplayScripts.h"
@@ -7,7 +9,10 @@
 #include "cookie/LineRendererCookie.h"
 #include "cookie/TileManager.h"
 #include "cookie/WordText.h"
+#include "Menu_Scripts/Edition.h"
+#include "engine/text/persian.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/toast.h"
 #include "engine/util/analytics.h"
 #include "hints/CookieHintChoice.h"
 
@@ -20,7 +25,15 @@ void CookieHelpScript::GetHelp() {
   std::optional<HintTarget> target = ChooseHintTarget(TileManager::instance->board(), level.allAcceptableAnswersCellNumbers);
   // Nothing is left to uncover: the hint is not sold.
   if (!target) return;
-  if (manager.player.CoinCount < helpCost && !isTutorial) return;
+  if (manager.player.CoinCount < helpCost && !isTutorial) {
+    // A refusal the player can see: the coins the hint needs, against what the box shows.
+    manager.PlayFailClip();
+    engine::ShowToast(IsEnglishEdition() ? "Not enough coins: a hint costs " + std::to_string(helpCost)
+                                         : engine::PersianDisplay("سکه کافی نداری: هر راهنما " +
+                                                                  std::to_string(helpCost) + " سکه است"),
+                      engine::ToastLength::Long);
+    return;
+  }
   if (!isTutorial) manager.DeductCoins(helpCost);
   engine::LogCustomEvent("CookieHelpUsed", {{"LevelId", level.currentLevel.LevelNumber}});
 

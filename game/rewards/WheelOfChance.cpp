@@ -14,6 +14,16 @@
 
 namespace tarvix {
 
+namespace {
+
+std::string WonCaption(const PrizeItem& prize) {
+  if (prize.PrizeType == PrizeTypes::Null || prize.Amount == 0) return "پوچ! این بار چیزی نبردی";
+  const char* unit = prize.PrizeType == PrizeTypes::Zerandi ? " زرندی" : " سکه";
+  return "بردی: " + std::to_string(prize.Amount) + unit;
+}
+
+}  // namespace
+
 void WheelOfChance::CreatePrizeList(int /*levelNumber*/) {
   for (int i = 0; i < kWheelSegmentCount; ++i) {
     allPrizes[i] = {PrizeTypes::Coin, kWheelSegments[i].amount, kWheelSegments[i].chance};
@@ -37,6 +47,7 @@ void WheelOfChance::ResetWheel() {
   for (engine::Image* background : buttonBGs) background->color.a = 1;
   rotateButton->interactable = true;
   wheel->rotationZ = 0;
+  if (wonText) wonText->text.clear();
 }
 
 void WheelOfChance::HideWheel() {
@@ -101,6 +112,7 @@ engine::Routine WheelOfChance::ShowPrize() {
     game.PlayWheelWinClip();
   }
   GrantPrize(prize);
+  if (wonText) ui::SetText(*wonText, WonCaption(prize));
   co_await engine::WaitForSeconds(2);
   if (prize.PrizeType == PrizeTypes::Coin) game.PlayGetCoinClip();
   selectedPrize.reset();

@@ -27,6 +27,7 @@ class WheelOfChance : public engine::Component, public engine::SingleInstance<Wh
   engine::Node* wheelContainer = nullptr;
   std::vector<engine::Image*> buttonBGs;      // segment backgrounds, dimmed while spinning
   std::optional<PrizeItem> selectedPrize;
+  engine::Text* wonText = nullptr;            // what the spin won, once the wheel stops
 
   void CreatePrizeList(int levelNumber);
   void ShowWheel();

@@ -58,6 +58,8 @@ WheelOfChance& BuildWheelOfChance(engine::Node& parent) {
   wheelOfChance.rotateButton = &ui::PushButton(container, "RotateButton", "button_orange", {508, 190},
                                                {0, -470}, engine::Color::White(), "بچرخون!",
                                                [&wheelOfChance] { wheelOfChance.RotateWheel(); });
+  wheelOfChance.wonText =
+      &ui::Label(container, "Won", "", {900, 120}, {0, -650}, 72, ui::palette::kGold, true);
   container.SetActive(false);
   return wheelOfChance;
 }

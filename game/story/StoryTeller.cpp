@@ -130,6 +130,7 @@ void StoryTeller::HideAllCharacters() {
 }
 
 void StoryTeller::HideStory() {
+  StopAllCoroutines();  // skipped on its title card, the episode must not open its lines later
   skipButton->SetActive(false);
   speechBubble->SetActive(false);
   HideAllCharacters();

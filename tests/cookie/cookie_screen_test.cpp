@@ -1,11 +1,15 @@
 #include "Level_Scripts/LevelSelectManager.h"
 #include "cookie/CupDummyAnswer.h"
+#include "cookie/SharedCookieScripts.h"
 #include "cookie/LineRendererCookie.h"
 #include "cookie/CookieProgress.h"
 #include "cookie_screen_fixture.h"
 #include "engine/text/persian.h"
 #include "engine/ui/toast.h"
+#include "Popup_Scripts/AllLevelsFinishedPanel.h"
 #include "hints/CookieHelpScript.h"
+#include "rewards/WheelOfChance.h"
+#include "story/StoryTeller.h"
 
 namespace tarvix::testing {
 namespace {
@@ -147,7 +151,7 @@ TEST_F(CookieScreenTest, NextLevelIsTheFirstWithNothingCompletedElseTheOneAfterT
   levels.LoadNextLevel(screen.allCookieLevels, {"f04-a"});
   EXPECT_FALSE(levels.LoadNextLevel(screen.allCookieLevels, {"f04-a"}));  // past the last level
   EXPECT_EQ(levels.currentLevel.LevelId, "f04-c");
-  EXPECT_NE(runtime.toasts().current(), nullptr);
+  EXPECT_TRUE(AllLevelsFinishedPanel::instance->shown());
 }
 
 TEST_F(CookieScreenTest, ReplayShowsNormalWordsSolvedAndRequiresTheMissingKeyAnswer) {
@@ -196,7 +200,9 @@ TEST_F(CookieScreenTest, LetterHintCostsFiftyAndCompletesAWordOnItsLastLetter) {
   EXPECT_EQ(Coins(), 0);
   EXPECT_TRUE(Discovered(4));
   CookieHelpScript::instance->GetHelp();
-  EXPECT_FALSE(Discovered(13));  // refused with no coins
+  EXPECT_FALSE(Discovered(13));  // refused with no coins, and told so
+  ASSERT_NE(runtime.toasts().current(), nullptr);
+  EXPECT_EQ(runtime.toasts().current()->text, engine::PersianDisplay("سکه کافی نداری: هر راهنما 50 سکه است"));
 
   CookieHelpScript::instance->isTutorial = true;
   for (int i = 0; i < 4; ++i) CookieHelpScript::instance->GetHelp();  // 13, 5, 14, 6
@@ -269,6 +275,82 @@ TEST_F(CookieScreenTest, BackKeyTwiceWithinTwoSecondsLeavesAndLaterOnlyShowsTheT
   runtime.input().KeyUp(engine::Key::Back);
   runtime.AdvanceFrames(3);
   EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
+}
+
+// Each panel takes the back key before the screen counts it towards leaving.
+class CookieBackKeyTest : public CookieScreenTest {
+ protected:
+  void PressBack() {
+    runtime.input().KeyDown(engine::Key::Back);
+    runtime.AdvanceFrames(1);
+    runtime.input().KeyUp(engine::Key::Back);
+    runtime.AdvanceFrames(1);
+  }
+  bool StillPlaying() { return runtime.scenes().activeSceneName() == kCookieModeScene; }
+};
+
+TEST_F(CookieBackKeyTest, AnUnspunWheelIsSpunAndPaysInsteadOfBeingLeft) {
+  Open();
+  WheelOfChance& wheel = *WheelOfChance::instance;
+  wheel.CreatePrizeList(3);
+  wheel.ShowWheel();
+  const int coins = Coins();
+  PressBack();
+  PressBack();
+  PressBack();
+  EXPECT_TRUE(StillPlaying());
+  ASSERT_TRUE(wheel.selectedPrize.has_value());
+  const int prize = wheel.selectedPrize->Amount;
+  runtime.Advance(7.5);  // five seconds of turning, two showing the prize
+  EXPECT_EQ(Coins(), coins + prize);
+  EXPECT_FALSE(wheel.wheelContainer->activeInHierarchy());
+  EXPECT_EQ(runtime.toasts().current(), nullptr);  // no press was counted towards leaving
+}
+
+TEST_F(CookieBackKeyTest, AStoryEpisodeIsSkippedOnItsTitleCardAndStaysShut) {
+  WriteContent("story/StoryJson.json", R"([{"EpisodeNumber": 0, "Title": "آغاز", "Place": "کافه", "Time": "none",
+    "Dialogs": [{"Index": 0, "Text": "سلام", "SFX": "none", "LMR": "l", "Pos": "Happy",
+                 "CharacterNameFa": "مازیار", "Character": "maziyar"}]}])");
+  Open();
+  StoryTeller& story = *StoryTeller::instance;
+  story.ShowEpisode(0);
+  ASSERT_TRUE(story.isActive);
+  PressBack();
+  EXPECT_FALSE(story.isActive);
+  EXPECT_FALSE(story.overlay->activeInHierarchy());
+  runtime.Advance(2);  // past the moment the title card hands over to the lines
+  EXPECT_FALSE(story.speechBubble->activeInHierarchy());
+  EXPECT_FALSE(story.skipButton->activeInHierarchy());
+  EXPECT_TRUE(StillPlaying());
+  EXPECT_EQ(runtime.toasts().current(), nullptr);
+}
+
+TEST_F(CookieBackKeyTest, PastTheLastLevelAPanelSaysSoAndTheBackKeyClosesIt) {
+  Game().player.CookieModeFaCompletedLevels = {"f04-a", "f04-b", "f04-c"};
+  CookieGameplayScripts& screen = Open(3);
+  screen.LoadNextLevel();
+  runtime.AdvanceFrames(2);
+  AllLevelsFinishedPanel& finished = *AllLevelsFinishedPanel::instance;
+  ASSERT_TRUE(finished.shown());
+  EXPECT_EQ(finished.titleText->text, engine::PersianDisplay("همه‌ی مرحله‌ها را تمام کرده‌اید!"));
+  EXPECT_EQ(screen.levelScript.currentLevel.LevelId, "f04-c");
+  PressBack();
+  EXPECT_FALSE(finished.shown());
+  EXPECT_TRUE(StillPlaying());
+  EXPECT_EQ(runtime.toasts().current(), nullptr);
+}
+
+TEST_F(CookieBackKeyTest, TheRatingPopupClosesAndOnlyThenDoesTheScreenAskTwice) {
+  Open();
+  SharedCookieScripts::instance->ShowRatePopup();
+  PressBack();
+  EXPECT_FALSE(SharedCookieScripts::instance->ratePanel->activeInHierarchy());
+  EXPECT_EQ(runtime.toasts().current(), nullptr);
+  PressBack();
+  EXPECT_NE(runtime.toasts().current(), nullptr);
+  PressBack();
+  runtime.AdvanceFrames(3);
+  EXPECT_FALSE(StillPlaying());
 }
 
 }  // namespace

@@ -80,9 +80,15 @@ TEST_F(MainMenuTest, ALockedModeOffersItsUnlockAndTheStoryStaysShutSilently) {
   EXPECT_FALSE(menu.levelSelect->node().activeSelf());
 }
 
-TEST_F(MainMenuTest, BackClosesTheModeSelectThenAsksTwiceBeforeQuitting) {
+TEST_F(MainMenuTest, BackClosesTheLockedModeOfferThenTheModeSelectThenAsksTwiceBeforeQuitting) {
   MainMenuScript& menu = Menu();
   menu.OnPointerDownPlay();
+  menu.SelectMode("DonutMode_1");
+  ASSERT_TRUE(menu.notEnoughStarsPanel->activeInHierarchy());
+  PressBack();
+  EXPECT_FALSE(menu.notEnoughStarsPanel->activeInHierarchy());
+  EXPECT_TRUE(menu.modeSelectPanel->activeInHierarchy());
+  EXPECT_FALSE(menu.mainPanel->activeSelf());
   PressBack();
   EXPECT_TRUE(menu.mainPanel->activeSelf());
   EXPECT_EQ(quits, 0);

@@ -43,8 +43,10 @@ TEST_F(WheelOfChanceTest, TheFourthWordConnectLevelAlwaysWinsAHundredCoins) {
     EXPECT_EQ(Wheel().prizeText[0]->text, engine::PersianDisplay("100"));
     Wheel().RotateWheel();
     EXPECT_FALSE(Wheel().rotateButton->interactable);
+    EXPECT_TRUE(Wheel().wonText->text.empty());
     runtime.Advance(5.1);
     EXPECT_FALSE(Wheel().isRotating);
+    EXPECT_EQ(Wheel().wonText->text, engine::PersianDisplay("بردی: 100 سکه"));  // said, not only paid
     EXPECT_EQ(popup.rewardCoin, 5 + 100);
     EXPECT_EQ(Game().player.CoinCount, coins + 100);
     const float stop = std::fmod(Wheel().wheel->rotationZ, 360.f);

@@ -1,0 +1,37 @@
+#include "cookie/CookieBackKey.h"
+
+#include "Level_Scripts/LevelSelectManager.h"
+#include "Popup_Scripts/AllLevelsFinishedPanel.h"
+#include "cookie/CookieGameplayScripts.h"
+#include "cookie/SharedCookieScripts.h"
+#include "rewards/WheelOfChance.h"
+#include "story/StoryTeller.h"
+
+namespace tarvix {
+
+bool PanelTakesBackKey(CookieGameplayScripts& screen) {
+  if (StoryTeller* story = StoryTeller::instance; story && story->isActive) {
+    story->HideStory();
+    return true;
+  }
+  if (WheelOfChance* wheel = WheelOfChance::instance; wheel && wheel->wheelContainer->activeInHierarchy()) {
+    if (!wheel->isRotating && !wheel->selectedPrize) wheel->RotateWheel();
+    return true;  // while it turns and shows the prize, the press waits for nothing
+  }
+  if (AllLevelsFinishedPanel* finished = AllLevelsFinishedPanel::instance; finished && finished->shown()) {
+    finished->Close();
+    return true;
+  }
+  if (SharedCookieScripts* shared = SharedCookieScripts::instance;
+      shared && shared->ratePanel && shared->ratePanel->activeInHierarchy()) {
+    shared->RateNo();
+    return true;
+  }
+  if (screen.levelSelect && screen.levelSelect->node().activeInHierarchy()) {
+    screen.levelSelect->CloseLevelSelectPanel();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tarvix
