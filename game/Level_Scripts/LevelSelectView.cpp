@@ -18,7 +18,8 @@ engine::Button& PagingButton(engine::Node& parent, std::string name, std::string
                                           engine::Color::White(), "", std::move(onClick));
   ui::Picture(button.node(), "Icon", std::move(icon), {80, 80}, {0, 6});
   button.node().AddComponent<engine::CanvasGroup>();  // dims the whole button when it cannot page
-  if (!caption.empty()) ui::Label(button.node(), "Step", caption, {80, 60}, {0, -58}, 40, engine::Color::White(), true);
+  // Under the button, clear of its rim.
+  if (!caption.empty()) ui::Label(button.node(), "Step", caption, {80, 60}, {0, -108}, 44, engine::Color::White(), true);
   return button;
 }
 

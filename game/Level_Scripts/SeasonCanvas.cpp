@@ -5,6 +5,7 @@
 #include "Menu_Scripts/Edition.h"
 #include "Menu_Scripts/Widgets.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
 
 namespace tarvix {
 
@@ -40,15 +41,15 @@ void SeasonCanvas::ShowSeasonStart(int levelNumber) {
   StartCoroutine(Announce());
 }
 
+// The banner fades in and out whole, its plate with its captions.
 engine::Routine SeasonCanvas::Announce() {
+  auto* group = container->GetComponent<engine::CanvasGroup>();
   container->SetActive(true);
-  for (engine::Text* text : {modeNameText, seasonNameText}) {
-    engine::KillTweens(text->node());
-    text->color.a = 0;
-    engine::FadeTo(*text, 1, 1).SetTarget(text->node());
-  }
+  engine::KillTweens(*container);
+  group->alpha = 0;
+  engine::FadeTo(*group, 1, 1).SetTarget(*container);
   co_await engine::WaitForSeconds(3);
-  for (engine::Text* text : {modeNameText, seasonNameText}) engine::FadeTo(*text, 0, 1).SetTarget(text->node());
+  engine::FadeTo(*group, 0, 1).SetTarget(*container);
   co_await engine::WaitForSeconds(1);
   container->SetActive(false);
 }
@@ -59,6 +60,7 @@ SeasonCanvas& BuildSeasonCanvas(engine::Node& parent) {
   auto& canvas = holder.AddComponent<SeasonCanvas>();
   engine::Node& container = ui::Picture(holder, "Banner", "panel_header", {900, 300}, {0, 200}).node();
   canvas.container = &container;
+  container.AddComponent<engine::CanvasGroup>();
   canvas.modeNameText = &ui::Label(container, "Mode", "", {760, 100}, {0, 60}, 60, engine::Color::White(), true);
   canvas.seasonNameText = &ui::Label(container, "Season", "", {820, 100}, {0, -40}, 52, ui::palette::kGold, true);
   container.SetActive(false);

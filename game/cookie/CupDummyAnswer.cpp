@@ -78,8 +78,10 @@ void CupDummyAnswer::ShakeTheCup() {
 
 void CupDummyAnswer::SetCounterText() {
   if (answerCounterText) {
-    // The separator is drawn smaller than the two counts.
-    answerCounterText->text = engine::PersianDisplay(std::to_string(counter)) + "<size=70>" + " / " + "</size>" +
+    // The separator is drawn smaller than the two counts, whatever size the label has.
+    const int separatorSize = static_cast<int>(answerCounterText->fontSize * 0.7f);
+    answerCounterText->text = engine::PersianDisplay(std::to_string(counter)) + "<size=" +
+                              std::to_string(separatorSize) + "> / </size>" +
                               engine::PersianDisplay(std::to_string(currentCupPrizeCount));
   }
   engine::Node& cup = node();

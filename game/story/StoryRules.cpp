@@ -16,7 +16,8 @@ const StoryNode* FindEpisode(const std::vector<StoryNode>& story, int episodeNum
 }
 
 std::string EpisodeTitle(const StoryNode& node) {
-  return "قسمت " + std::to_string(node.EpisodeNumber) + " \n" + node.Title;
+  // Counted from 1 for the player, as the episode's tile in the story list is.
+  return "قسمت " + std::to_string(node.EpisodeNumber + 1) + " \n" + node.Title;
 }
 
 std::string TitleCardLine(std::string_view text) {

@@ -16,7 +16,7 @@ bool IsStoryDue(int levelNumber, bool isNewestLevel);
 // The first episode numbered `episodeNumber`, or nullptr when the story has no such episode.
 const StoryNode* FindEpisode(const std::vector<StoryNode>& story, int episodeNumber);
 
-std::string EpisodeTitle(const StoryNode& node);       // "قسمت {n} \n{title}"
+std::string EpisodeTitle(const StoryNode& node);       // "قسمت {n + 1} \n{title}"
 std::string TitleCardLine(std::string_view text);      // "none" shows nothing
 std::string DialogLineText(std::string_view text);     // "&" becomes a line break
 

@@ -1,6 +1,7 @@
 #include "Level_Scripts/SeasonCanvas.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "engine/text/persian.h"
+#include "engine/ui/graphic.h"
 #include "progression_fixture.h"
 
 namespace tarvix::testing {
@@ -22,8 +23,15 @@ TEST_F(SeasonCanvasTest, ANewSeasonIsAnnouncedForThreeSecondsThenFades) {
   ASSERT_TRUE(canvas.container->activeSelf());
   EXPECT_EQ(canvas.modeNameText->text, engine::PersianDisplay("بخش مربا"));
   EXPECT_EQ(canvas.seasonNameText->text, engine::PersianDisplay("شروع فصل مربای بالنگ"));
-  runtime.Advance(3.5);
+  // The plate fades with its captions rather than popping in and out.
+  const auto& banner = *canvas.container->GetComponent<engine::CanvasGroup>();
+  EXPECT_LT(banner.alpha, 0.1f);
+  runtime.Advance(0.5);
+  EXPECT_GT(banner.alpha, 0.2f);
+  EXPECT_LT(banner.alpha, 0.9f);
+  runtime.Advance(3);
   EXPECT_TRUE(canvas.container->activeSelf());
+  EXPECT_LT(banner.alpha, 0.9f);
   runtime.Advance(1);
   EXPECT_FALSE(canvas.container->activeSelf());
 }

@@ -32,7 +32,7 @@ TEST(StoryRules, TitleCardAndLines) {
   StoryNode node;
   node.EpisodeNumber = 3;
   node.Title = "آغاز";
-  EXPECT_EQ(EpisodeTitle(node), "قسمت 3 \nآغاز");
+  EXPECT_EQ(EpisodeTitle(node), "قسمت 4 \nآغاز");  // as its tile in the story list counts it
   EXPECT_EQ(TitleCardLine("none"), "");
   EXPECT_EQ(TitleCardLine("کافه"), "کافه");
   EXPECT_EQ(DialogLineText("یک&دو&"), "یک\nدو\n");

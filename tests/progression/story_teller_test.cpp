@@ -31,7 +31,7 @@ TEST_F(StoryTellerTest, TheNewestEighthLevelTellsTheNextEpisode) {
   ASSERT_TRUE(teller.isActive);
   EXPECT_TRUE(teller.isCurrentLevel);
   EXPECT_TRUE(teller.levelMusic->mute());
-  EXPECT_EQ(teller.titleText->text, engine::PersianDisplay("قسمت 0 \nآغاز"));
+  EXPECT_EQ(teller.titleText->text, engine::PersianDisplay("قسمت 1 \nآغاز"));
   EXPECT_EQ(teller.placeText->text, engine::PersianDisplay("کافه"));
   EXPECT_TRUE(teller.timeText->text.empty());
   EXPECT_FALSE(teller.speechBubble->activeSelf());
