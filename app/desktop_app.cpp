@@ -1,7 +1,5 @@
 #include "app/desktop_app.h"
 
-#include <SDL.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,9 +7,10 @@
 #include "Scenes/SceneRegistry.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "app/showcase/showcase.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/desktop_platform.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/sdl/desktop.h"
 #include "engine/sdl/events.h"
 #include "engine/sdl/handles.h"
 #include "engine/sdl/input_script.h"
@@ -35,7 +34,7 @@ std::vector<engine::sdl::ScriptStep> LoadScript(const std::filesystem::path& fil
   auto steps = engine::sdl::LoadInputScript(file);
   for (const auto& step : steps) {
     if (step.kind == engine::sdl::ScriptStep::Kind::Key &&
-        !engine::sdl::KeyFromSdl(SDL_GetKeyFromName(step.argument.c_str()))) {
+        !engine::sdl::KeyFromName(step.argument)) {
       throw engine::sdl::ScriptError(file.string() + ":" + std::to_string(step.line) +
                                      ": no key the game reads is called \"" + step.argument + "\"");
     }
@@ -47,13 +46,13 @@ class DesktopApp {
  public:
   DesktopApp(const AppOptions& options, std::optional<engine::sdl::ScriptPlayer> script)
       : script_(std::move(script)),
-        window_({options.windowWidth, options.windowHeight, !options.script, IsOffscreen()}),
+        window_({options.windowWidth, options.windowHeight, !options.script, engine::sdl::IsOffscreenDriver()}),
         renderer_(window_, TARVIX_CONTENT_DIR, engine::sdl::kEmojiFontFile),
         runtime_(MakeRuntimeOptions(options)) {
     runtime_.platform() =
         engine::MakeDesktopPlatform(runtime_.toasts(), engine::DataFolder().string(),
-                                    [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
-    awake_ = SDL_IsScreenSaverEnabled() == SDL_FALSE;  // SDL starts with it off
+                                    engine::sdl::CopyToClipboard);
+    awake_ = !engine::sdl::ScreenSaverEnabled();
     runtime_.platform().screenCapture =
         std::make_unique<engine::sdl::RendererScreenCapture>(renderer_, [this] { Draw(); });
   }
@@ -64,7 +63,8 @@ class DesktopApp {
   void Run() {
     bool open = true;
     while (open) {
-      const Uint64 started = SDL_GetPerformanceCounter();
+      engine::sdl::FramePacer pacer;
+      pacer.Start();
       open = engine::sdl::PumpEvents(window_, runtime_.input());
       KeepAwake(runtime_.platform().neverSleep);
       if (script_) {
@@ -76,16 +76,11 @@ class DesktopApp {
       if (script_) open = PlayScript() && open;
       renderer_.Present();
       open = open && !runtime_.quitRequested();
-      if (!script_ && !window_.vsync()) WaitForFrameEnd(started);
+      if (!script_ && !window_.vsync()) pacer.WaitForEnd(kFrameSeconds);
     }
   }
 
  private:
-  static bool IsOffscreen() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::string(driver) == "offscreen";
-  }
-
   static engine::RuntimeOptions MakeRuntimeOptions(const AppOptions& options) {
     engine::RuntimeOptions runtime;
     // A script runs on fixed frames so its screenshots come out the same on every machine.
@@ -97,7 +92,7 @@ class DesktopApp {
 
   void Draw() {
     const engine::Camera* camera = engine::Camera::main();
-    engine::CollectDrawList(runtime_, commands_);
+    engine::CollectDrawList(runtime_.scenes(), runtime_.toasts(), commands_);
     renderer_.Draw(commands_, camera ? camera->backgroundColor : engine::Color::Black());
   }
 
@@ -114,7 +109,7 @@ class DesktopApp {
         case Kind::PointerUp: input.PointerUp(step.position); break;
         case Kind::Text: input.TextInput(step.argument); break;
         case Kind::Key: {
-          const engine::Key key = *engine::sdl::KeyFromSdl(SDL_GetKeyFromName(step.argument.c_str()));
+          const engine::Key key = *engine::sdl::KeyFromName(step.argument);
           input.KeyDown(key);
           releaseNext_.push_back(key);  // held for one frame
           break;
@@ -132,13 +127,7 @@ class DesktopApp {
   void KeepAwake(bool neverSleep) {
     if (neverSleep == awake_) return;
     awake_ = neverSleep;
-    awake_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-  }
-
-  void WaitForFrameEnd(Uint64 started) const {
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - started) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
-    if (elapsed < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000));
+    engine::sdl::SetScreenSaverEnabled(!neverSleep);
   }
 
   std::optional<engine::sdl::ScriptPlayer> script_;

@@ -9,8 +9,8 @@
 #include "cookie/CookieGameplayScripts.h"
 #include "cookie/CookieModeScreen.h"
 #include "cookie/LetterContainer.h"
-#include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/sdl/renderer.h"
 #include "engine/storage/preferences.h"
@@ -68,11 +68,11 @@ void BM_CookieFrameRender(benchmark::State& state) {
   TracingScreen screen;
   screen.TraceFrame();
   std::vector<engine::DrawCommand> commands;
-  engine::CollectDrawList(screen.runtime, commands);
+  engine::CollectDrawList(screen.runtime.scenes(), screen.runtime.toasts(), commands);
   renderer.Draw(commands, engine::Color::Black());  // warms the texture and glyph caches
 
   for (auto _ : state) {
-    engine::CollectDrawList(screen.runtime, commands);
+    engine::CollectDrawList(screen.runtime.scenes(), screen.runtime.toasts(), commands);
     renderer.Draw(commands, engine::Color::Black());
     renderer.Present();  // the software renderer rasterises the queued frame here
     benchmark::DoNotOptimize(commands.data());

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
@@ -71,7 +71,7 @@ void BM_CollectDrawList(benchmark::State& state) {
   runtime.AdvanceFrames(2);
   std::vector<DrawCommand> list;
   for (auto _ : state) {
-    CollectDrawList(runtime, list);
+    CollectDrawList(runtime.scenes(), runtime.toasts(), list);
     benchmark::DoNotOptimize(list.data());
   }
   state.counters["commands"] = static_cast<double>(list.size());

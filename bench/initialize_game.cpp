@@ -45,7 +45,7 @@ engine::Json GeneralCatalog(const std::string& prefix) {
 engine::Json CookieCatalog() {
   engine::Json levels = engine::Json::array();
   for (int i = 0; i < kLevels; ++i)
-    levels.push_back(CookieLevel{.LevelId = "f04-" + std::to_string(i), .LevelNumber = i, .Letters = Words(i, 6, 1),
+    levels.push_back(tarvix::CookieLevel{.LevelId = "f04-" + std::to_string(i), .LevelNumber = i, .Letters = Words(i, 6, 1),
                                  .Answers = Words(i, 5, 4), .KeyAnswers = Words(i + 2, 2, 3), .DummyAnswers = Words(i + 3, 6, 3),
                                  .AnswersCellNumbers = {"1,2,3,4", "10,11,12,13", "3,12,21,30", "28,29,30,31", "5,14,23,32"},
                                  .KeyAnswersCellNumbers = {"40,41,42", "7,16,25"}, .IsConnected = true});
@@ -106,14 +106,14 @@ BENCHMARK(BM_InitializeGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 template <class Level>
 void BM_ParseCatalog(benchmark::State& state) {
   std::string text;
-  if constexpr (std::is_same_v<Level, CookieLevel>) text = CookieCatalog().dump();
+  if constexpr (std::is_same_v<Level, tarvix::CookieLevel>) text = CookieCatalog().dump();
   else if constexpr (std::is_same_v<Level, Pattern>) text = PatternCatalog().dump();
   else text = GeneralCatalog("f01-").dump();
   for (auto _ : state) benchmark::DoNotOptimize(tarvix::ParseCatalog<Level>(text).ok());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_ParseCatalog<GeneralLevel>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseCatalog<CookieLevel>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseCatalog<tarvix::CookieLevel>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseCatalog<Pattern>)->Unit(benchmark::kMillisecond);
 
 }  // namespace

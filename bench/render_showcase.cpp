@@ -7,8 +7,8 @@
 
 #include "app/showcase/showcase.h"
 #include "engine/audio/audio_backend.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/sdl/renderer.h"
 #include "engine/ui/draw_list.h"
@@ -27,12 +27,12 @@ void RenderShowcase(benchmark::State& state, bool moving) {
   runtime.scenes().LoadScene(tarvix::app::kShowcaseScene);
   runtime.AdvanceFrames(2);
   std::vector<engine::DrawCommand> commands;
-  engine::CollectDrawList(runtime, commands);
+  engine::CollectDrawList(runtime.scenes(), runtime.toasts(), commands);
   renderer.Draw(commands, engine::Color::Black());  // fills the caches
 
   for (auto _ : state) {
     if (moving) runtime.AdvanceFrames(1);
-    engine::CollectDrawList(runtime, commands);
+    engine::CollectDrawList(runtime.scenes(), runtime.toasts(), commands);
     renderer.Draw(commands, engine::Color::Black());
     renderer.Present();  // SDL queues the drawing until then
   }

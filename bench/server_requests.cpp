@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace tarvix;
 using namespace tarvix::server;
 
 OnlineData TypicalRecord() {

@@ -9,13 +9,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
   const std::string key = "fuzz-key";
-  if (auto opened = EncryptionHelpers::TryDecryptWithTripleDes(input, key)) {
-    const std::string again = EncryptionHelpers::EncryptWithTripleDes(*opened, key);
-    if (EncryptionHelpers::TryDecryptWithTripleDes(again, key) != opened) std::abort();
+  if (auto opened = tarvix::EncryptionHelpers::TryDecryptWithTripleDes(input, key)) {
+    const std::string again = tarvix::EncryptionHelpers::EncryptWithTripleDes(*opened, key);
+    if (tarvix::EncryptionHelpers::TryDecryptWithTripleDes(again, key) != opened) std::abort();
   }
-  const std::string closed = EncryptionHelpers::EncryptWithTripleDes(input, key);
-  if (closed.rfind(std::string(EncryptionHelpers::kWrongInput), 0) != 0 &&
-      EncryptionHelpers::DecryptWithTripleDes(closed, key) != input)
+  const std::string closed = tarvix::EncryptionHelpers::EncryptWithTripleDes(input, key);
+  if (closed.rfind(std::string(tarvix::EncryptionHelpers::kWrongInput), 0) != 0 &&
+      tarvix::EncryptionHelpers::DecryptWithTripleDes(closed, key) != input)
     std::abort();
   return 0;
 }

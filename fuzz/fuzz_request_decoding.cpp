@@ -12,8 +12,8 @@ namespace {
 
 using namespace tarvix::server;
 
-CookieLevel FuzzLevel() {
-  CookieLevel level;
+tarvix::CookieLevel FuzzLevel() {
+  tarvix::CookieLevel level;
   level.LevelId = "f1";
   level.Letters = {"a", "b"};
   level.DummyAnswers = {"ab", "ba"};

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+# Includes that break the layering of ARCHITECTURE.md fail the run before anything builds.
+python3 tools/check_layers.py
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=ON
 cmake --build build/test
 # A throw-away PostgreSQL cluster for the server's store tests; stopped on exit.

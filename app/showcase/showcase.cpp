@@ -4,6 +4,7 @@
 
 #include "engine/input/drag_handler.h"
 #include "engine/input/touch_area.h"
+#include "engine/platform/platform.h"
 #include "engine/routine/routine.h"
 #include "engine/text/persian.h"
 #include "engine/tween/tweens.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/text.h"
-#include "engine/ui/toast.h"
 
 namespace tarvix::app {
 namespace {

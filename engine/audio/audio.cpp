@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
-
 namespace engine {
 
 Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
@@ -12,8 +10,6 @@ void Audio::SetListenerVolume(float volume) {
   listenerVolume_ = std::clamp(volume, 0.f, 1.f);
   backend_->SetListenerVolume(listenerVolume_);
 }
-
-Audio& CurrentAudio() { return Runtime::Current().audio(); }
 
 void AudioSource::Awake() {
   id_ = CurrentAudio().NewSourceId();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/guarded.h"
-#include "engine/core/runtime.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
@@ -86,7 +85,11 @@ void Input::SetFocusedField(InputField* field) {
   InputField* previous = focused_.get();
   if (previous == field) return;
   focused_ = field;
-  if (previous) previous->EndEdit();
+  if (field) field->focused_ = true;
+  if (previous) {
+    previous->focused_ = false;
+    previous->EndEdit();
+  }
 }
 
 void Input::ProcessEvents(SceneManager& scenes) {
@@ -187,7 +190,5 @@ void Input::HandleKey(const Event& event) {
     default: break;
   }
 }
-
-Input& CurrentInput() { return Runtime::Current().input(); }
 
 }  // namespace engine

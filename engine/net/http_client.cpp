@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace engine {
 namespace {

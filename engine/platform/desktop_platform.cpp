@@ -9,7 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/core/current.h"
+#include "engine/core/dispatcher.h"
 #include "engine/platform/null_platform.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/debug_log.h"
@@ -99,7 +100,7 @@ void ClipRewardedVideo::Initialize(std::function<void()> done) {
 }
 
 void ClipRewardedVideo::Load(const std::string&) {
-  Runtime::Current().dispatcher().Post([this] {
+  CurrentDispatcher().Post([this] {
     loaded_ = true;
     if (callbacks_.onLoaded) callbacks_.onLoaded();
   });

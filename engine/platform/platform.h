@@ -105,4 +105,7 @@ class QueueToaster final : public Toaster {
 
 Platform& CurrentPlatform();
 
+// Shows a toast on the current runtime (through its platform: engine-drawn on the desktop).
+void ShowToast(std::string text, ToastLength length = ToastLength::Short);
+
 }  // namespace engine

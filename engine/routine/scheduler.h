@@ -14,6 +14,8 @@ namespace engine {
 class Component;
 class RoutineScheduler;
 
+RoutineScheduler& CurrentRoutines();  // the current runtime's
+
 // One started routine (internal to the scheduler, named in routine.h's awaiters).
 struct RoutineTask {
   RoutineScheduler* scheduler = nullptr;

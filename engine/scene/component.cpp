@@ -1,6 +1,6 @@
 #include "engine/scene/component.h"
 
-#include "engine/core/runtime.h"
+#include "engine/core/current.h"
 #include "engine/routine/scheduler.h"
 #include "engine/util/debug_log.h"
 
@@ -24,7 +24,7 @@ Routine InvokeEvery(std::function<void()> action, double delaySeconds, double re
 }  // namespace
 
 Component::~Component() {
-  if (Runtime::HasCurrent()) Runtime::Current().routines().StopAll(this);
+  if (HasCurrentRuntime()) CurrentRoutines().StopAll(this);
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -65,13 +65,13 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     DebugLog("StartCoroutine ignored: the component on \"" + node_->name + "\" is not active");
     return {};
   }
-  return Runtime::Current().routines().Start(std::move(routine), this);
+  return CurrentRoutines().Start(std::move(routine), this);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { Runtime::Current().routines().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) { CurrentRoutines().Stop(handle); }
 
 void Component::StopAllCoroutines() {
-  if (Runtime::HasCurrent()) Runtime::Current().routines().StopAll(this);
+  if (HasCurrentRuntime()) CurrentRoutines().StopAll(this);
 }
 
 RoutineHandle Component::Invoke(std::function<void()> action, double delaySeconds) {

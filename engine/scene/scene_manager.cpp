@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/current.h"
 #include "engine/core/guarded.h"
-#include "engine/core/runtime.h"
 #include "engine/routine/scheduler.h"
 
 namespace engine {
 
 namespace {
 void StopRoutines(Node& node) {
-  if (!Runtime::HasCurrent()) return;
-  auto& routines = Runtime::Current().routines();
+  if (!HasCurrentRuntime()) return;
+  auto& routines = CurrentRoutines();
   for (const auto& component : node.components()) routines.StopAll(component.get());
   for (const auto& child : node.children()) StopRoutines(*child);
 }
@@ -63,7 +63,7 @@ void SceneManager::Destroy(Node& node) {
 void SceneManager::Destroy(Component& component) {
   if (component.destroyed_) return;
   component.destroyed_ = true;
-  if (Runtime::HasCurrent()) Runtime::Current().routines().StopAll(&component);
+  if (HasCurrentRuntime()) CurrentRoutines().StopAll(&component);
   destroyComponents_.emplace_back(component);
 }
 
@@ -175,13 +175,13 @@ void SceneManager::ApplyLoads() {
   if (load.onLoaded) Guarded("The loaded callback", load.name, load.onLoaded);
 }
 
-void Destroy(Node& node) { Runtime::Current().scenes().Destroy(node); }
-void Destroy(Component& component) { Runtime::Current().scenes().Destroy(component); }
-void DontDestroyOnLoad(Node& node) { Runtime::Current().scenes().DontDestroyOnLoad(node); }
-void LoadScene(std::string_view name) { Runtime::Current().scenes().LoadScene(name); }
+void Destroy(Node& node) { CurrentScenes().Destroy(node); }
+void Destroy(Component& component) { CurrentScenes().Destroy(component); }
+void DontDestroyOnLoad(Node& node) { CurrentScenes().DontDestroyOnLoad(node); }
+void LoadScene(std::string_view name) { CurrentScenes().LoadScene(name); }
 std::shared_ptr<const SceneLoad> LoadSceneAsync(std::string_view name, std::function<void()> onLoaded) {
-  return Runtime::Current().scenes().LoadSceneAsync(name, std::move(onLoaded));
+  return CurrentScenes().LoadSceneAsync(name, std::move(onLoaded));
 }
-Node* FindNode(std::string_view path) { return Runtime::Current().scenes().Find(path); }
+Node* FindNode(std::string_view path) { return CurrentScenes().Find(path); }
 
 }  // namespace engine

@@ -81,6 +81,7 @@ class SceneManager {
 };
 
 // Shorthands on the current runtime
+SceneManager& CurrentScenes();
 void Destroy(Node& node);
 void Destroy(Component& component);
 void DontDestroyOnLoad(Node& node);

@@ -20,6 +20,8 @@ std::optional<Key> KeyFromSdl(SDL_Keycode key) {
   }
 }
 
+std::optional<Key> KeyFromName(const std::string& name) { return KeyFromSdl(SDL_GetKeyFromName(name.c_str())); }
+
 bool PumpEvents(Window& window, Input& input) {
   bool open = true;
   for (SDL_Event event; SDL_PollEvent(&event);) {

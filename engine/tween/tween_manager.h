@@ -12,6 +12,9 @@
 namespace engine {
 
 struct TweenData;
+class TweenManager;
+
+TweenManager& CurrentTweens();  // the current runtime's
 
 class TweenManager {
  public:

@@ -1,6 +1,5 @@
 #include "engine/tween/tweens.h"
 
-#include "engine/core/runtime.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_data.h"
 #include "engine/tween/tween_manager.h"
@@ -9,7 +8,6 @@
 namespace engine {
 
 namespace {
-TweenManager& Manager() { return Runtime::Current().tweens(); }
 
 unsigned MaskOf(Axis axis) { return 1u << static_cast<unsigned>(axis); }
 
@@ -31,7 +29,7 @@ std::unique_ptr<TweenData> NodeTween(Node& node, TweenKind kind, TweenValue give
   return d;
 }
 
-Tween Add(std::unique_ptr<TweenData> d) { return Manager().Add(std::move(d)); }
+Tween Add(std::unique_ptr<TweenData> d) { return CurrentTweens().Add(std::move(d)); }
 
 Tween Rotation(Node& node, TweenKind kind, float degrees, float duration, RotateMode mode) {
   auto d = NodeTween(node, kind, {degrees, 0, 0, 0}, duration);
@@ -149,11 +147,11 @@ Tween ShakeRotation(Node& node, float duration, float strength, int vibrato, flo
   return Shake(node, TweenKind::ShakeRotation, duration, strength, vibrato, randomness, fadeOut);
 }
 
-Sequence NewSequence() { return Manager().AddSequence(); }
+Sequence NewSequence() { return CurrentTweens().AddSequence(); }
 
-int KillTweens(std::string_view id, bool complete) { return Manager().Kill(id, complete); }
-int KillTweens(const Node& target, bool complete) { return Manager().Kill(target, complete); }
-bool IsTweening(std::string_view id) { return Manager().IsTweening(id); }
-bool IsTweening(const Node& target) { return Manager().IsTweening(target); }
+int KillTweens(std::string_view id, bool complete) { return CurrentTweens().Kill(id, complete); }
+int KillTweens(const Node& target, bool complete) { return CurrentTweens().Kill(target, complete); }
+bool IsTweening(std::string_view id) { return CurrentTweens().IsTweening(id); }
+bool IsTweening(const Node& target) { return CurrentTweens().IsTweening(target); }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
 #include "engine/ui/screen_walk.h"
@@ -65,9 +64,9 @@ void CollectDrawList(const SceneManager& scenes, std::vector<DrawCommand>& out) 
   WalkScreen(scenes, [&out](const NodeView& view) { Collect(view, out); });
 }
 
-void CollectDrawList(Runtime& runtime, std::vector<DrawCommand>& out) {
-  CollectDrawList(runtime.scenes(), out);
-  if (const Toast* toast = runtime.toasts().current()) {
+void CollectDrawList(const SceneManager& scenes, const ToastQueue& toasts, std::vector<DrawCommand>& out) {
+  CollectDrawList(scenes, out);
+  if (const Toast* toast = toasts.current()) {
     DrawCommand command;
     command.kind = DrawCommand::Kind::Toast;
     command.transform = Affine{1, 0, 0, -1, kToastCentre.x, kToastCentre.y};
@@ -78,9 +77,9 @@ void CollectDrawList(Runtime& runtime, std::vector<DrawCommand>& out) {
   }
 }
 
-std::vector<DrawCommand> CollectDrawList(Runtime& runtime) {
+std::vector<DrawCommand> CollectDrawList(const SceneManager& scenes, const ToastQueue& toasts) {
   std::vector<DrawCommand> out;
-  CollectDrawList(runtime, out);
+  CollectDrawList(scenes, toasts, out);
   return out;
 }
 

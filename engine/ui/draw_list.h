@@ -14,8 +14,8 @@
 
 namespace engine {
 
-class Runtime;
 class SceneManager;
+class ToastQueue;
 class Node;
 class Image;
 class Text;
@@ -39,8 +39,9 @@ struct DrawCommand {
   float lineWidth = 0;           // Polyline: screen pixels
 };
 
-void CollectDrawList(Runtime& runtime, std::vector<DrawCommand>& out);  // scenes and toast; clears out
-std::vector<DrawCommand> CollectDrawList(Runtime& runtime);
+// The scenes and the current toast; clears out.
+void CollectDrawList(const SceneManager& scenes, const ToastQueue& toasts, std::vector<DrawCommand>& out);
+std::vector<DrawCommand> CollectDrawList(const SceneManager& scenes, const ToastQueue& toasts);
 void CollectDrawList(const SceneManager& scenes, std::vector<DrawCommand>& out);  // no toast; clears out
 void CollectDrawList(const Node& root, std::vector<DrawCommand>& out);           // appends
 

@@ -1,7 +1,5 @@
 #include "engine/ui/input_field.h"
 
-#include "engine/core/runtime.h"
-#include "engine/input/input.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -16,17 +14,13 @@ std::size_t CodePoints(std::string_view s) {
 }
 }  // namespace
 
-bool InputField::isFocused() const {
-  return Runtime::HasCurrent() && CurrentInput().focusedField() == this;
-}
-
 void InputField::Focus() {
-  if (interactable && isActiveAndEnabled()) CurrentInput().SetFocusedField(this);
+  if (interactable && isActiveAndEnabled()) FocusField(this);
 }
 
 void InputField::Unfocus() {
   if (!isFocused()) return;
-  CurrentInput().SetFocusedField(nullptr);
+  FocusField(nullptr);
 }
 
 void InputField::EndEdit() {

@@ -28,7 +28,7 @@ class InputField : public Component {
   std::function<void(const std::string&)> onValueChanged;
   std::function<void(const std::string&)> onEndEdit;
 
-  bool isFocused() const;
+  bool isFocused() const { return focused_; }
   void Focus();
   void Unfocus();                  // onEndEdit runs when it was focused
   void EndEdit();                  // runs onEndEdit (the input calls it on unfocus and Enter)
@@ -38,6 +38,13 @@ class InputField : public Component {
 
   void LateUpdate() override;      // refreshes the labels
   void OnDisable() override;
+
+ private:
+  friend class Input;  // the input keeps the focus and tells the field
+  bool focused_ = false;
 };
+
+// Moves the current runtime's input focus to `field` (null: nowhere).
+void FocusField(InputField* field);
 
 }  // namespace engine

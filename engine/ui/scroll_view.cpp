@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/runtime.h"
+#include "engine/core/current.h"
 #include "engine/scene/node.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/graphic.h"

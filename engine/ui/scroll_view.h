@@ -3,7 +3,7 @@
 // rectangle. A drag longer than clickThreshold cancels the button click under the finger.
 #pragma once
 
-#include "engine/input/drag_handler.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,7 +1,5 @@
 #include "engine/ui/toast.h"
 
-#include "engine/platform/platform.h"
-
 namespace engine {
 
 void ToastQueue::Show(std::string text, ToastLength length) {
@@ -13,7 +11,5 @@ void ToastQueue::Update(double unscaledDeltaTime) {
   queue_.front().secondsLeft -= unscaledDeltaTime;
   if (queue_.front().secondsLeft <= 1e-9) queue_.pop_front();
 }
-
-void ShowToast(std::string text, ToastLength length) { CurrentPlatform().toasts->Show(text, length); }
 
 }  // namespace engine

@@ -26,7 +26,4 @@ class ToastQueue {
   std::deque<Toast> queue_;
 };
 
-// Shows a toast on the current runtime (through its platform: engine-drawn on the desktop).
-void ShowToast(std::string text, ToastLength length = ToastLength::Short);
-
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "WebService_Scripts/Models/SharedEnums.h"
+
 namespace tarvix {
 
 enum class GameplayModes { DonutMode_1 = 0, DonutMode_2 = 1, BonzaMode = 2, CookieMode = 3, JellyMode = 4 };
@@ -12,8 +14,6 @@ enum class LevelState { Normal = 0, Complete = 1, InComplete = 2 };
 enum class PrizeTypes { Alphabet = 0, Coin = 1, Zerandi = 2, Null = 3 };
 enum class AvatarPartTypes { Hair = 0 };
 enum class AfterSignUpAction { InitialData = 0, ChangeAccount = 1 };
-enum class ItemType { sticker = 0, character = 1 };
-enum class LeaderboardType { Total = 0, Online = 1, Vip = 2 };
 
 // Members whose names are preference keys (see PreferenceKeys.h for their stores and defaults).
 enum class PreferencePrefixes {

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "Level_Scripts/CookieLevel.h"
-#include "Level_Scripts/GeneralLevel.h"
 #include "Helper_Scripts/EnumHelpers.h"
 #include "Helper_Scripts/Player.h"
 #include "Helper_Scripts/PlayerExtra.h"
+#include "Level_Scripts/GeneralLevel.h"
 #include "Level_Scripts/JellyLevel.h"
 #include "Level_Scripts/Pattern.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"

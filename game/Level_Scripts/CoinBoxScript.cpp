@@ -5,7 +5,7 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Menu_Scripts/Edition.h"
 #include "engine/tween/tweens.h"
-#include "Menu_Scripts/Widgets.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Level_Scripts/CookieLevel.h"
 #include "Level_Scripts/GeneralLevel.h"
 #include "Level_Scripts/JellyLevel.h"
 #include "Level_Scripts/Pattern.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "engine/util/outcome.h"
 
 namespace tarvix {

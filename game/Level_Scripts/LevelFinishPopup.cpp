@@ -8,7 +8,6 @@
 #include "Level_Scripts/LevelReward.h"
 #include "Level_Scripts/StarScripts.h"
 #include "Menu_Scripts/Edition.h"
-#include "Menu_Scripts/Widgets.h"
 #include "effects/ParticleScripts.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/random.h"
@@ -16,6 +15,7 @@
 #include "rewards/WheelOfChance.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

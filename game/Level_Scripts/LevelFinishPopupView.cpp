@@ -4,10 +4,10 @@
 #include "Level_Scripts/LevelFinishCharacter.h"
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/SeasonFinishText.h"
-#include "Menu_Scripts/Widgets.h"
 #include "effects/ParticleScripts.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "rewards/WheelOfChance.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

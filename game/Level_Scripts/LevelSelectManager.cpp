@@ -10,13 +10,13 @@
 #include "Level_Scripts/NameHelper.h"
 #include "Level_Scripts/SeasonRules.h"
 #include "Menu_Scripts/MainMenuScript.h"
-#include "Menu_Scripts/Widgets.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "cookie/CookieGameplayScripts.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

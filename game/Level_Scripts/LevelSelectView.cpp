@@ -1,10 +1,10 @@
 // Level select's nodes: captions, the grid of tiles, the paging buttons; and one tile.
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/LevelTile.h"
-#include "Menu_Scripts/Widgets.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/grid_layout.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

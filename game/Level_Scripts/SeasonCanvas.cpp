@@ -3,9 +3,9 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Level_Scripts/NameHelper.h"
 #include "Menu_Scripts/Edition.h"
-#include "Menu_Scripts/Widgets.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ui/toast.h"
+#include "engine/platform/platform.h"
 
 namespace tarvix {
 

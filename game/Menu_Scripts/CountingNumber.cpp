@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Menu_Scripts/Widgets.h"
 #include "engine/tween/tweens.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

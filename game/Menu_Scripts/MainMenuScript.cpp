@@ -13,7 +13,6 @@
 #include "Menu_Scripts/Edition.h"
 #include "Menu_Scripts/LockedModeOffer.h"
 #include "Menu_Scripts/SwipeMenuScript.h"
-#include "Menu_Scripts/Widgets.h"
 #include "Popup_Scripts/LoginPopup.h"
 #include "Popup_Scripts/PopupManager.h"
 #include "Popup_Scripts/SignupPopup.h"
@@ -21,12 +20,13 @@
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "WebService_Scripts/WebServices/RegisterWebServices.h"
 #include "engine/audio/audio.h"
-#include "engine/core/runtime.h"
 #include "engine/input/input.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/persian.h"
 #include "engine/tween/tweens.h"
 #include "story/TutorialScript.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -8,14 +8,14 @@
 #include "Level_Scripts/NameHelper.h"
 #include "Menu_Scripts/MainMenuScript.h"
 #include "Menu_Scripts/SwipeMenuScript.h"
-#include "Menu_Scripts/Widgets.h"
-#include "Popup_Scripts/PopupManager.h"
 #include "Popup_Scripts/LoginPopup.h"
+#include "Popup_Scripts/PopupManager.h"
 #include "Popup_Scripts/SignupPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "engine/ui/camera.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "story/StoryTeller.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -1,7 +1,7 @@
 #include "Menu_Scripts/SwipeMenuScript.h"
 
 #include "Menu_Scripts/MainMenuScript.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace tarvix {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "Menu_Scripts/Widgets.h"
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/text/persian.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/toast.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -1,8 +1,8 @@
 // The sign-up and login screens' nodes: one card each over a dimmed menu, built alike.
-#include "Menu_Scripts/Widgets.h"
 #include "Popup_Scripts/FormWidgets.h"
 #include "Popup_Scripts/LoginPopup.h"
 #include "Popup_Scripts/SignupPopup.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 namespace {

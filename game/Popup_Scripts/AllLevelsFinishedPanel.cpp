@@ -1,7 +1,7 @@
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
 
 #include "Menu_Scripts/Edition.h"
-#include "Menu_Scripts/Widgets.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -1,7 +1,7 @@
 #include "Popup_Scripts/FormWidgets.h"
 
-#include "Menu_Scripts/Widgets.h"
 #include "engine/text/persian.h"
+#include "ui/Widgets.h"
 
 namespace tarvix::ui {
 

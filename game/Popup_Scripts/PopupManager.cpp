@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Helper_Scripts/GameManager.h"
-#include "Menu_Scripts/Widgets.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -2,12 +2,12 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "Menu_Scripts/MainMenuScript.h"
-#include "Menu_Scripts/Widgets.h"
 #include "Popup_Scripts/FormWidgets.h"
 #include "Popup_Scripts/LoginPopup.h"
 #include "Popup_Scripts/PopupManager.h"
-#include "engine/text/persian.h"
 #include "WebService_Scripts/WebServices/RegisterWebServices.h"
+#include "engine/text/persian.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 namespace {

@@ -1,6 +1,6 @@
 #include "Popup_Scripts/SorryPopup.h"
 
-#include "Menu_Scripts/Widgets.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -1,6 +1,6 @@
 #include "Scenes/LoadingScript.h"
 
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace tarvix {
 

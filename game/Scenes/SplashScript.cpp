@@ -4,7 +4,7 @@
 #include "Helper_Scripts/SoundManager.h"
 #include "Menu_Scripts/Edition.h"
 #include "Scenes/LoadingScript.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/camera.h"

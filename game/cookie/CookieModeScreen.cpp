@@ -5,7 +5,6 @@
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
-#include "Menu_Scripts/Widgets.h"
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
 #include "cookie/CookieGameplayScripts.h"
 #include "cookie/CookiePictures.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/line_renderer.h"
 #include "hints/CookieHelpScript.h"
 #include "story/StoryTeller.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Level_Scripts/CookieLevel.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "cookie/CookieLetter.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"

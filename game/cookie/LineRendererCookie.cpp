@@ -4,8 +4,8 @@
 #include "cookie/CookieGameplayScripts.h"
 #include "cookie/CookieModeScreen.h"
 #include "cookie/LetterContainer.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/core/runtime.h"
 #include "engine/tween/tweens.h"
 
 namespace tarvix {

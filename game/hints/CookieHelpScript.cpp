@@ -4,15 +4,15 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "Level_Scripts/BravoScript.h"
+#include "Menu_Scripts/Edition.h"
 #include "cookie/CookieGameplayScripts.h"
 #include "cookie/LetterContainer.h"
 #include "cookie/LineRendererCookie.h"
 #include "cookie/TileManager.h"
 #include "cookie/WordText.h"
-#include "Menu_Scripts/Edition.h"
+#include "engine/platform/platform.h"
 #include "engine/text/persian.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/toast.h"
 #include "engine/util/analytics.h"
 #include "hints/CookieHintChoice.h"
 

@@ -6,11 +6,11 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Level_Scripts/LevelFinishCharacter.h"
 #include "Level_Scripts/LevelFinishPopup.h"
-#include "Menu_Scripts/Widgets.h"
 #include "effects/ParticleScripts.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/debug_log.h"
 #include "engine/util/random.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

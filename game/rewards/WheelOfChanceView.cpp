@@ -2,8 +2,8 @@
 // pointer and spin button.
 #include <cmath>
 
-#include "Menu_Scripts/Widgets.h"
 #include "rewards/WheelOfChance.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -5,10 +5,10 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
 #include "Menu_Scripts/Edition.h"
-#include "Menu_Scripts/Widgets.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/content.h"
 #include "story/StoryRules.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -1,9 +1,9 @@
 // The story overlay's nodes: backdrop, title card, three speaker slots, speech bubble, the
 // invisible full-screen next button and the skip button.
-#include "Menu_Scripts/Widgets.h"
 #include "engine/ui/camera.h"
 #include "story/StoryCharacterTalk.h"
 #include "story/StoryTeller.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

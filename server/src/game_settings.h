@@ -17,7 +17,7 @@ namespace tarvix::server {
 class Store;
 
 struct GameSettings {
-  ::OnlineConfig OnlineConfig;          // VipRemaining is computed from VipPeriodEnd
+  tarvix::OnlineConfig OnlineConfig;          // VipRemaining is computed from VipPeriodEnd
   int64_t VipPeriodEnd = 0;             // Unix seconds; 0: each VIP period ends with the week
   double MinVersion = 0;                // older clients get ForceUpdate
   bool IsEng = false;                   // the English edition flag

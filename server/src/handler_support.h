@@ -39,9 +39,9 @@ inline bool PlausibleProgress(int coins, const std::string& stages, int episode)
 }
 
 // The account's game word, or an empty one when it has none (or an unreadable one).
-inline ::GameWord StoredGameWord(const Account& account) {
+inline tarvix::GameWord StoredGameWord(const Account& account) {
   try {
-    return account.gameWord.empty() ? ::GameWord{} : engine::Json::parse(account.gameWord).get<::GameWord>();
+    return account.gameWord.empty() ? tarvix::GameWord{} : engine::Json::parse(account.gameWord).get<tarvix::GameWord>();
   } catch (const engine::Json::exception&) {
     return {};
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Level_Scripts/CookieLevel.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "server/src/match_rules.h"
 
 namespace tarvix::server {

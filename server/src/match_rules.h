@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Level_Scripts/CookieLevel.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "WebService_Scripts/Models/Input/OnlineInputs.h"
 #include "WebService_Scripts/Models/Result/OnlineResults.h"
 #include "server/src/game_settings.h"

@@ -20,8 +20,8 @@ constexpr size_t kMaxRecordText = 256 * 1024;
 // What the match table keeps of a finished match's wheel: the wheel as answered and the game
 // word as it stood before the match, so a respin can undo a letter it replaces.
 struct StoredWheel {
-  ::WheelOfFortune Wheel;
-  ::GameWord WordBefore;
+  tarvix::WheelOfFortune Wheel;
+  tarvix::GameWord WordBefore;
 
   TARVIX_RECORD(StoredWheel, Wheel, WordBefore)
 };
@@ -35,8 +35,8 @@ int CookiePrizeOf(const GameSettings& settings, MatchType type) {
   return settings.CookiePrize[std::min(static_cast<size_t>(type), settings.CookiePrize.size() - 1)];
 }
 
-::GameWord FreshGameWordIfDone(HandlerContext& context, const Account& account, const GameSettings& settings) {
-  ::GameWord word = StoredGameWord(account);
+tarvix::GameWord FreshGameWordIfDone(HandlerContext& context, const Account& account, const GameSettings& settings) {
+  tarvix::GameWord word = StoredGameWord(account);
   const bool done = word.Word.empty() || word.Progress.size() >= SplitLetters(word.Word).size();
   if (done && !settings.GameWords.empty()) {
     word = {settings.GameWords[context.random(static_cast<uint32_t>(settings.GameWords.size()))], {}};

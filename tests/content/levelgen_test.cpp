@@ -71,7 +71,7 @@ TEST_F(SmallRun, EveryFileItWritesPassesTheChecker) {
 
 TEST_F(SmallRun, EveryDictionaryWordOfAWheelIsAccepted) {
   const Lexicon persian = LoadPersian(DefaultSources(TARVIX_CONTENT_DIR));
-  const auto levels = engine::Json::parse(ReadAll(first_ / "cookie-levels-fa.json")).get<std::vector<CookieLevel>>();
+  const auto levels = engine::Json::parse(ReadAll(first_ / "cookie-levels-fa.json")).get<std::vector<tarvix::CookieLevel>>();
   for (const auto& level : levels) {
     std::set<std::string> accepted(level.Answers.begin(), level.Answers.end());
     accepted.insert(level.KeyAnswers.begin(), level.KeyAnswers.end());

@@ -7,9 +7,9 @@
 #include <set>
 #include <sstream>
 
-#include "Level_Scripts/CookieLevel.h"
 #include "Level_Scripts/GeneralLevel.h"
 #include "Level_Scripts/JellyLevel.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "tools/levelgen/Utf8.h"
 
 namespace {
@@ -43,11 +43,11 @@ bool HasDiagonalStep(const GeneralLevel& level) {
 }
 
 TEST(ShippedCatalogs, HoldEnoughLevels) {
-  EXPECT_GE(Catalog<CookieLevel>("cookie-levels-fa").size(), 720u);  // 36 seasons of 20
-  EXPECT_GE(Catalog<CookieLevel>("online-levels-fa").size(), 500u);
+  EXPECT_GE(Catalog<tarvix::CookieLevel>("cookie-levels-fa").size(), 720u);  // 36 seasons of 20
+  EXPECT_GE(Catalog<tarvix::CookieLevel>("online-levels-fa").size(), 500u);
   EXPECT_GE(Catalog<GeneralLevel>("bonza-levels-fa").size(), 200u);
   EXPECT_GE(Catalog<JellyLevel>("jelly-levels-fa").size(), 99u);
-  EXPECT_GE(Catalog<CookieLevel>("cookie-levels-en").size(), 200u);
+  EXPECT_GE(Catalog<tarvix::CookieLevel>("cookie-levels-en").size(), 200u);
   for (const char* english : {"donut1-levels-en", "donut2-levels-en", "bonza-levels-en"})
     EXPECT_GE(Catalog<GeneralLevel>(english).size(), 200u) << english;
 
@@ -59,7 +59,7 @@ TEST(ShippedCatalogs, HoldEnoughLevels) {
 }
 
 TEST(ShippedCatalogs, WordConnectLevelsNamedByTheTutorial) {
-  const auto levels = Catalog<CookieLevel>("cookie-levels-fa");
+  const auto levels = Catalog<tarvix::CookieLevel>("cookie-levels-fa");
   ASSERT_GE(levels.size(), 45u);
   EXPECT_EQ(Sorted(levels[0].Letters), Sorted({"خ", "ا", "ک"}));
   EXPECT_EQ(Sorted(levels[0].Answers), Sorted({"کاخ", "خاک"}));

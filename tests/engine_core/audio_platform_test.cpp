@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/audio/audio.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/desktop_platform.h"
 #include "engine/platform/null_platform.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 
 namespace engine {

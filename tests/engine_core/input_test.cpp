@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
 #include "engine/input/input.h"
 #include "engine/input/touch_area.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"

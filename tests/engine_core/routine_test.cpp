@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
 #include "engine/routine/scheduler.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/util/debug_log.h"
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/runtime.h"
+#include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/draw_list.h"
@@ -38,7 +39,7 @@ class DrawListTest : public ::testing::Test {
   Runtime runtime;
   Node& canvas = runtime.scenes().root().AddChild("Canvas");
   void SetUp() override { canvas.AddComponent<Canvas>(); }
-  std::vector<DrawCommand> Draw() { return CollectDrawList(runtime); }
+  std::vector<DrawCommand> Draw() { return CollectDrawList(runtime.scenes(), runtime.toasts()); }
   std::string ToastShown() {
     auto list = Draw();
     return list.empty() || list.back().kind != DrawCommand::Kind::Toast ? "" : std::string(list.back().toastText);

@@ -1,8 +1,8 @@
 #include "Level_Scripts/CoinBoxScript.h"
-#include "Menu_Scripts/Widgets.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/persian.h"
 #include "progression_fixture.h"
+#include "ui/Widgets.h"
 
 namespace tarvix::testing {
 namespace {

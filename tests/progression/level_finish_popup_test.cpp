@@ -3,14 +3,14 @@
 #include "Level_Scripts/CoinBoxScript.h"
 #include "Level_Scripts/LevelFinishCharacter.h"
 #include "Level_Scripts/LevelFinishPopup.h"
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "engine/platform/null_platform.h"
-#include "Menu_Scripts/Widgets.h"
 #include "engine/text/persian.h"
 #include "progression_fixture.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "rewards/WheelOfChance.h"
 #include "story/StoryTeller.h"
-#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
+#include "ui/Widgets.h"
 
 namespace tarvix::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "Menu_Scripts/MainMenuScript.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/util/temporary_folder.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/audio/audio_backend.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
 
 namespace {
 

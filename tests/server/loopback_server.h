@@ -13,7 +13,7 @@
 #include "Helper_Scripts/PlayerExtra.h"
 #include "WebService_Scripts/WebServices/RequestManager.h"
 #include "engine/audio/audio_backend.h"  // completes the runtime options
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/util/data_folder.h"
 #include "engine/util/temporary_folder.h"
 #include "server/src/game_server.h"

@@ -14,7 +14,7 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "Level_Scripts/LevelCatalogs.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
 #include "engine/util/analytics.h"

@@ -6,7 +6,8 @@
 #include "WebService_Scripts/Models/Base64.h"
 #include "WebService_Scripts/Models/EncryptionHelpers.h"
 
-using namespace EncryptionHelpers;
+using namespace tarvix;
+using namespace tarvix::EncryptionHelpers;
 
 namespace {
 

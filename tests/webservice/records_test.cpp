@@ -8,6 +8,8 @@
 #include "WebService_Scripts/Models/Result/OnlineResults.h"
 #include "WebService_Scripts/Models/TimeSpanText.h"
 
+using namespace tarvix;
+
 namespace {
 
 TEST(Records, VersionCarriesThe32BitRounding) {

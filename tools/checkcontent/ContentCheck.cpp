@@ -55,7 +55,7 @@ std::map<std::string, FileRule> Rules() {
 std::vector<std::string> CheckRecord(const engine::Json& json, const FileRule& rule, std::string& id, int& number) {
   switch (rule.record) {
     case Record::Cookie: {
-      auto level = json.get<CookieLevel>();
+      auto level = json.get<tarvix::CookieLevel>();
       id = level.LevelId, number = level.LevelNumber;
       return CheckCookieLevel(level, rule.language, rule.extras);
     }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Level_Scripts/CookieLevel.h"
 #include "Level_Scripts/GeneralLevel.h"
 #include "Level_Scripts/JellyLevel.h"
 #include "Level_Scripts/Pattern.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "tools/levelgen/Language.h"
 
 namespace content {
@@ -29,7 +29,7 @@ enum class GridKind { Donut, Bonza };
 enum class ExtraWords { OffTheCrossword, EveryWord };
 
 // Each returns the reasons one record is wrong; empty when it is sound.
-std::vector<std::string> CheckCookieLevel(const CookieLevel& level, Language language,
+std::vector<std::string> CheckCookieLevel(const tarvix::CookieLevel& level, Language language,
                                           ExtraWords extras = ExtraWords::OffTheCrossword);
 std::vector<std::string> CheckGeneralLevel(const GeneralLevel& level, GridKind kind, Language language, bool needsHints);
 std::vector<std::string> CheckJellyLevel(const JellyLevel& level);

@@ -20,7 +20,7 @@ struct CrosswordWord {
   std::vector<int> cells;
 };
 
-void CheckCrosswordCells(const CrosswordWord& word, const CookieLevel& level, Language language,
+void CheckCrosswordCells(const CrosswordWord& word, const tarvix::CookieLevel& level, Language language,
                          std::vector<std::string>& faults) {
   const int lastCell = kCrosswordColumns * (level.IsConnected ? 6 : 5);
   if (word.cells.size() != word.letters.size()) {
@@ -66,7 +66,7 @@ bool Connected(const std::vector<CrosswordWord>& words) {
 
 }  // namespace
 
-std::vector<std::string> CheckCookieLevel(const CookieLevel& level, Language language, ExtraWords extras) {
+std::vector<std::string> CheckCookieLevel(const tarvix::CookieLevel& level, Language language, ExtraWords extras) {
   std::vector<std::string> faults;
   for (const auto& letter : level.Letters)
     if (!IsOneLetter(letter)) faults.push_back("wheel entry " + Quote(letter) + " is not one letter");

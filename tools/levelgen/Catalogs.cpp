@@ -58,7 +58,7 @@ Random StreamFor(uint64_t seed, const std::string& name) {
   return Random(seed ^ hash);
 }
 
-std::vector<CookieLevel> MakeCookieCatalog(const Lexicon& lexicon, const std::string& prefix, int count, bool tutorial,
+std::vector<tarvix::CookieLevel> MakeCookieCatalog(const Lexicon& lexicon, const std::string& prefix, int count, bool tutorial,
                                            int shapeOffset, ExtraWords extras, Random random, ProgressBar& progress,
                                            const std::string& label) {
   // The tutorial talks about these levels (one-based 1, 10 and 45).
@@ -69,7 +69,7 @@ std::vector<CookieLevel> MakeCookieCatalog(const Lexicon& lexicon, const std::st
     named[44] = {"کاتر", {"کاتر"}, {}, true, false};
   }
   CookieLevelMaker maker(lexicon, prefix, extras);
-  std::vector<CookieLevel> levels;
+  std::vector<tarvix::CookieLevel> levels;
   for (int n = 0; n < count; ++n) {
     auto requirement = named.find(n);
     const CookieShape shape = CookieShapeFor(shapeOffset ? shapeOffset + n % 360 : n);
@@ -92,7 +92,7 @@ std::vector<Pattern> DistinctPatterns(const std::vector<Pattern>& made) {
   return distinct;
 }
 
-void WriteChart(const std::filesystem::path& path, const std::vector<CookieLevel>& levels) {
+void WriteChart(const std::filesystem::path& path, const std::vector<tarvix::CookieLevel>& levels) {
   ChartSeries letters{0x1F77B4, {}}, words{0x2CA02C, {}}, keys{0xD62728, {}};
   for (const auto& level : levels) {
     letters.values.push_back(static_cast<double>(level.Letters.size()));

@@ -76,7 +76,7 @@ std::vector<uint8_t> CookieLevelMaker::WheelFrom(const Word& base, int size, Ran
   return wheel;
 }
 
-CookieLevel CookieLevelMaker::Make(int levelNumber, const CookieShape& shape, Random& random,
+tarvix::CookieLevel CookieLevelMaker::Make(int levelNumber, const CookieShape& shape, Random& random,
                                    const CookieRequirement* requirement) {
   std::vector<const Word*> bases;
   if (requirement) {
@@ -104,7 +104,7 @@ CookieLevel CookieLevelMaker::Make(int levelNumber, const CookieShape& shape, Ra
   throw std::runtime_error("no word-connect level could be made for level " + std::to_string(levelNumber));
 }
 
-std::optional<CookieLevel> CookieLevelMaker::TryWheel(int levelNumber, const CookieShape& shape, const std::vector<uint8_t>& wheel,
+std::optional<tarvix::CookieLevel> CookieLevelMaker::TryWheel(int levelNumber, const CookieShape& shape, const std::vector<uint8_t>& wheel,
                                                       const CookieRequirement* requirement, Random& random) const {
   const LetterCounts counts = CountsOf(wheel);
   const std::vector<int>& frequency = letterFrequency_;
@@ -148,7 +148,7 @@ std::optional<CookieLevel> CookieLevelMaker::TryWheel(int levelNumber, const Coo
     auto placements = connected ? LayOutCrossword(all, kConnectedGrid, kLayoutTries, random)
                                 : LayOutRows(all, kRowsGrid, lexicon_.language);
     if (placements) {
-      CookieLevel level;
+      tarvix::CookieLevel level;
       level.LevelId = LevelId(idPrefix_, levelNumber);
       level.LevelNumber = levelNumber;
       for (uint8_t id : wheel) level.Letters.push_back(lexicon_.alphabet.LetterOf(id));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Level_Scripts/CookieLevel.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "tools/checkcontent/ContentCheck.h"
 #include "tools/levelgen/Lexicon.h"
 #include "tools/levelgen/Random.h"
@@ -37,10 +37,10 @@ class CookieLevelMaker {
   CookieLevelMaker(const Lexicon& lexicon, std::string idPrefix, ExtraWords extras = ExtraWords::OffTheCrossword);
 
   // A level that has passed the content check; throws when none could be made.
-  CookieLevel Make(int levelNumber, const CookieShape& shape, Random& random, const CookieRequirement* requirement = nullptr);
+  tarvix::CookieLevel Make(int levelNumber, const CookieShape& shape, Random& random, const CookieRequirement* requirement = nullptr);
 
  private:
-  std::optional<CookieLevel> TryWheel(int levelNumber, const CookieShape& shape, const std::vector<uint8_t>& wheel,
+  std::optional<tarvix::CookieLevel> TryWheel(int levelNumber, const CookieShape& shape, const std::vector<uint8_t>& wheel,
                                       const CookieRequirement* requirement, Random& random) const;
   std::vector<uint8_t> WheelFrom(const Word& base, int size, Random& random) const;
   const Word& Require(const std::string& text) const;

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   const auto picked = levels.Pick(5, RandomBelow);
   std::vector<std::string> ids;
   for (const auto* level : picked) ids.push_back(level->LevelId);
-  OnlineData record;
+  tarvix::OnlineData record;
   record.UserLogs.push_back({picked[0]->DummyAnswers[0], "0.00", true, picked[0]->LevelId});
   record.OpponentScore = 3;
   const std::string recordText = engine::Json(record).dump();
@@ -43,14 +43,14 @@ int main(int argc, char** argv) {
     if (!id) continue;
     if (firstToken.empty()) firstToken = token;
     const std::string key = NewMatchKey();
-    store.OpenMatch({key, *id, MatchType::Normal, ids, std::nullopt, now - 1, now + 3600});
-    SendOnlineDataInput body;
+    store.OpenMatch({key, *id, tarvix::MatchType::Normal, ids, std::nullopt, now - 1, now + 3600});
+    tarvix::SendOnlineDataInput body;
     body.UserToken = token;
     body.Version = 1.0;
-    body.Data = EncryptionHelpers::EncryptWithTripleDes(recordText, key);
+    body.Data = tarvix::EncryptionHelpers::EncryptWithTripleDes(recordText, key);
     online << engine::Json(body).dump() << "\n";
   }
-  GetInitialDataInput initial;
+  tarvix::GetInitialDataInput initial;
   initial.UserToken = firstToken;
   initial.Version = 1.0;
   initial.ClientCode = "bench";

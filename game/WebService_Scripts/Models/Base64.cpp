@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace tarvix {
+
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -52,3 +54,5 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace tarvix

@@ -8,6 +8,8 @@
 #include "WebService_Scripts/Models/Base64.h"
 #include "WebService_Scripts/Models/Utf16Text.h"
 
+namespace tarvix {
+
 namespace EncryptionHelpers {
 namespace {
 
@@ -99,3 +101,5 @@ std::optional<std::string> TryDecryptWithTripleDes(std::string_view strEncrypted
 }
 
 }  // namespace EncryptionHelpers
+
+}  // namespace tarvix

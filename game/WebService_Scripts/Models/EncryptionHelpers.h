@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvix {
+
 namespace EncryptionHelpers {
 
 inline constexpr std::string_view kWrongInput = "Wrong Input. ";
@@ -21,3 +23,5 @@ std::string DecryptWithTripleDes(std::string_view strEncrypted, const std::optio
 std::optional<std::string> TryDecryptWithTripleDes(std::string_view strEncrypted, std::string_view strKey);
 
 }  // namespace EncryptionHelpers
+
+}  // namespace tarvix

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tarvix {
+
 namespace {
 
 constexpr std::array<std::string_view, 17> kNames = {
@@ -22,3 +24,5 @@ std::optional<MessageType> ParseMessageType(std::string_view name) {
 }
 
 bool IsMessage(std::string_view message, MessageType type) { return message == MessageName(type); }
+
+}  // namespace tarvix

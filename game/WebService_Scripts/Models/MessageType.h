@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace tarvix {
+
 enum class MessageType {
   InvalidToken,
   Successful,
@@ -28,3 +30,5 @@ enum class MessageType {
 std::string_view MessageName(MessageType type);                        // "UserNotFound"
 std::optional<MessageType> ParseMessageType(std::string_view name);   // exact member name only
 bool IsMessage(std::string_view message, MessageType type);           // message == member name
+
+}  // namespace tarvix

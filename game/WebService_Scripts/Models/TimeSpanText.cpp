@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+namespace tarvix {
+
 namespace {
 
 // Reads digits up to `stop` (or the end); advances `text`.
@@ -51,3 +53,5 @@ std::optional<int64_t> ParseTimeSpan(std::string_view text) {
   if (!h || !m || !s || !text.empty() || *h > 23 || *m > 59 || *s > 59) return std::nullopt;
   return sign * (((days * 24 + *h) * 60 + *m) * 60 + *s);
 }
+
+}  // namespace tarvix

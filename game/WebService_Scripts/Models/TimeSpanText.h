@@ -7,5 +7,9 @@
 #include <string>
 #include <string_view>
 
+namespace tarvix {
+
 std::string FormatTimeSpan(int64_t seconds);                           // 93784 -> "1.02:03:04"
 std::optional<int64_t> ParseTimeSpan(std::string_view text);          // whole seconds, or none
+
+}  // namespace tarvix

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace tarvix {
+
 namespace {
 
 void PutUnit(std::string& out, uint32_t unit) {
@@ -74,3 +76,5 @@ std::optional<std::string> Utf16LeToUtf8(std::string_view bytes) {
   }
   return out;
 }
+
+}  // namespace tarvix

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+namespace tarvix {
+
 enum class WebServiceName {
   GetInitialData,
   Login,
@@ -38,3 +40,5 @@ inline constexpr std::array<WebServicePath, 10> kWebServicePaths = {{
 }};
 
 std::string_view WebServiceLabel(WebServiceName name);  // "GetInitialData", for logs and metrics
+
+}  // namespace tarvix

@@ -10,7 +10,7 @@
 #include "Popup_Scripts/SorryPopup.h"
 #include "WebService_Scripts/Models/MessageType.h"
 #include "WebService_Scripts/WebServices/RequestManager.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/util/debug_log.h"
 

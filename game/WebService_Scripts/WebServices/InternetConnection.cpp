@@ -2,7 +2,7 @@
 
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "WebService_Scripts/WebServices/RequestManager.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 namespace tarvix {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "Menu_Scripts/Widgets.h"
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/camera.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 

@@ -4,8 +4,8 @@
 
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Popup_Scripts/PopupManager.h"
-#include "engine/core/runtime.h"
 #include "engine/platform/desktop_platform.h"
+#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/util/analytics.h"
 #include "engine/util/debug_log.h"

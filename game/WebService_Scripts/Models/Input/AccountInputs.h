@@ -5,6 +5,8 @@
 
 #include "WebService_Scripts/Models/Input/BaseInput.h"
 
+namespace tarvix {
+
 // Login and SignUp carry the same fields.
 struct LoginInput {
   std::string UserName;
@@ -32,3 +34,5 @@ struct UpdateUserInput : BaseInput {
 
   TARVIX_RECORD(UpdateUserInput, UserToken, Version, UserName, Password, ReferralCode, DeviceId)
 };
+
+}  // namespace tarvix

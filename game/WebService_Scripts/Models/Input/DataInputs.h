@@ -5,6 +5,8 @@
 
 #include "WebService_Scripts/Models/Input/BaseInput.h"
 
+namespace tarvix {
+
 struct GetInitialDataInput : BaseInput {
   std::string Market = "cafebazaar";
   int LastCoins = 0;
@@ -39,3 +41,5 @@ struct RedeemCodeInput : BaseInput {
 struct ClaimReferralGiftsInput : BaseInput {
   TARVIX_RECORD(ClaimReferralGiftsInput, UserToken, Version)
 };
+
+}  // namespace tarvix

@@ -6,15 +6,17 @@
 #include <vector>
 
 #include "WebService_Scripts/Models/Input/BaseInput.h"
+#include "WebService_Scripts/Models/SharedEnums.h"
+
+namespace tarvix {
 
 enum class MatchType { Normal = 0, Pro = 1, VIP = 2 };  // travels as its number
-enum class ItemType { sticker = 0, character = 1 };      // travels as its member name
 
 struct GetOpponentInput : BaseInput {
   int LastCoins = 0;
   std::string LastStages;
   int StoryEpisodeNumber = 0;
-  int MatchType = 0;  // a ::MatchType value
+  int MatchType = 0;  // a tarvix::MatchType value
   bool Hl = false;
 
   TARVIX_RECORD(GetOpponentInput, UserToken, Version, LastCoins, LastStages, StoryEpisodeNumber,
@@ -59,3 +61,5 @@ struct RespinWheelOfFortuneInput : BaseInput {
 
   TARVIX_RECORD(RespinWheelOfFortuneInput, UserToken, Version, Token)
 };
+
+}  // namespace tarvix

@@ -6,6 +6,8 @@
 
 #include "WebService_Scripts/Models/Result/BaseResult.h"
 
+namespace tarvix {
+
 struct RegisterResult : BaseResult {
   std::string UserToken;
   std::string ReferralCode;  // the player's own invitation code
@@ -33,3 +35,5 @@ struct UpdateUserResult : BaseResult {
 
   TARVIX_RECORD(UpdateUserResult, Message, HasError, IsReferralCodeValid)
 };
+
+}  // namespace tarvix

@@ -7,6 +7,8 @@
 
 #include "WebService_Scripts/Models/Result/BaseResult.h"
 
+namespace tarvix {
+
 struct OnlineConfig {
   std::string NormalText, ProText, VipText;
   std::string NormalDescription, ProDescription, VipDescription;
@@ -53,14 +55,16 @@ struct GetInitialDataResult : BaseResult {
   std::vector<ClientPresent> Presents;
   std::vector<RedisReferralCoins> ReferralCoins;
   int League = 0;
-  ::GameWord GameWord;
+  tarvix::GameWord GameWord;
   std::string ReferralCode;
   int Cookies = 0;  // league-currency total
   bool Activator = false;
-  std::optional<::OnlineConfig> OnlineConfig;  // absent until the first successful answer
+  std::optional<tarvix::OnlineConfig> OnlineConfig;  // absent until the first successful answer
   std::string Characters;                      // owned character indices, each followed by ";"
   bool isEng = false;                          // the English edition
 
   TARVIX_RECORD(GetInitialDataResult, Message, HasError, Presents, ReferralCoins, League, GameWord,
                 ReferralCode, Cookies, Activator, OnlineConfig, Characters, isEng)
 };
+
+}  // namespace tarvix

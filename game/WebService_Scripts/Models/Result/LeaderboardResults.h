@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "WebService_Scripts/Models/Result/BaseResult.h"
+#include "WebService_Scripts/Models/SharedEnums.h"
 
-enum class LeaderboardType { Total = 0, Online = 1, Vip = 2 };
+namespace tarvix {
 
 struct LeaderboardUser {
   int64_t Rank = 0;  // 1 = first
@@ -23,7 +24,7 @@ struct QorvanLeaderboardUser : LeaderboardUser {
   int GoldRankCount = 0;
   int SilverRankCount = 0;
   int BronzeRankCount = 0;
-  int LeaderboardType = 0;  // a ::LeaderboardType value
+  int LeaderboardType = 0;  // a tarvix::LeaderboardType value
   int VipWinCount = 0;
 
   TARVIX_RECORD(QorvanLeaderboardUser, Rank, DisplayName, Score, IsUser, GoldRankCount,
@@ -63,3 +64,5 @@ struct RedisLeaderboardUser {
 
   TARVIX_RECORD(RedisLeaderboardUser, UserId, UserName)
 };
+
+}  // namespace tarvix

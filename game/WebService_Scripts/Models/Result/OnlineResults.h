@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Level_Scripts/CookieLevel.h"
+#include "WebService_Scripts/Models/CookieLevel.h"
 #include "WebService_Scripts/Models/Result/BaseResult.h"
 #include "WebService_Scripts/Models/Result/InitialDataResults.h"
+
+namespace tarvix {
 
 struct GetOpponentResult : BaseResult {
   std::string Key;  // the match key: cipher key of the match record, token of a respin
@@ -22,7 +24,7 @@ struct GetOpponentResult : BaseResult {
   int Fid = 0;     // the opponent's initial strength, 0 to 14
   int Ttf = 0;     // search delay in seconds
   float Lid = 0;   // per opponent move, the probability that the opponent stays
-  ::GameWord GameWord;
+  tarvix::GameWord GameWord;
 
   TARVIX_RECORD(GetOpponentResult, Message, HasError, Key, OpponentUserName, OpponentLeague,
                 OpponentCookies, Stickers, Characters, Levels, Cookies, League, Fid, Ttf, Lid, GameWord)
@@ -54,7 +56,7 @@ struct SendOnlineDataResult : BaseResult {
   int Cookies = 0;  // league-currency total after the match
   std::optional<int> League;
   int CookiePrize = 0;  // league currency won
-  ::WheelOfFortune WheelOfFortune;
+  tarvix::WheelOfFortune WheelOfFortune;
 
   TARVIX_RECORD(SendOnlineDataResult, Message, HasError, Cookies, League, CookiePrize, WheelOfFortune)
 };
@@ -62,7 +64,7 @@ struct SendOnlineDataResult : BaseResult {
 struct RespinWheelOfFortuneResult : BaseResult {
   int Cookies = 0;
   std::optional<int> League;
-  ::WheelOfFortune WheelOfFortune;
+  tarvix::WheelOfFortune WheelOfFortune;
 
   TARVIX_RECORD(RespinWheelOfFortuneResult, Message, HasError, Cookies, League, WheelOfFortune)
 };
@@ -70,3 +72,5 @@ struct RespinWheelOfFortuneResult : BaseResult {
 struct BuyItemResult : BaseResult {
   TARVIX_RECORD(BuyItemResult, Message, HasError)
 };
+
+}  // namespace tarvix

@@ -5,6 +5,8 @@
 
 #include "WebService_Scripts/Models/Result/BaseResult.h"
 
+namespace tarvix {
+
 struct RedeemCodeResult : BaseResult {
   int Coins = 0;  // 0 or less: the code gives nothing
 
@@ -25,3 +27,5 @@ struct GetReferralCodeResult : BaseResult {
 
   TARVIX_RECORD(GetReferralCodeResult, Message, HasError, ReferralCode)
 };
+
+}  // namespace tarvix

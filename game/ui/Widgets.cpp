@@ -1,4 +1,4 @@
-#include "Menu_Scripts/Widgets.h"
+#include "ui/Widgets.h"
 
 #include "engine/text/persian.h"
 #include "engine/ui/camera.h"

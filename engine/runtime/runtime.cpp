@@ -1,4 +1,4 @@
-#include "engine/core/runtime.h"
+#include "engine/runtime/runtime.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,6 +10,7 @@
 #include "engine/routine/scheduler.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/toast.h"
 
 namespace engine {
@@ -69,6 +70,19 @@ Runtime& Runtime::Current() {
 }
 
 bool Runtime::HasCurrent() { return current != nullptr; }
+
+// The accessors the lower layers declare next to their systems.
+bool HasCurrentRuntime() { return Runtime::HasCurrent(); }
+Dispatcher& CurrentDispatcher() { return Runtime::Current().dispatcher(); }
+const FrameTime& Time() { return Runtime::Current().time(); }
+RoutineScheduler& CurrentRoutines() { return Runtime::Current().routines(); }
+SceneManager& CurrentScenes() { return Runtime::Current().scenes(); }
+TweenManager& CurrentTweens() { return Runtime::Current().tweens(); }
+Input& CurrentInput() { return Runtime::Current().input(); }
+Audio& CurrentAudio() { return Runtime::Current().audio(); }
+Platform& CurrentPlatform() { return Runtime::Current().platform(); }
+void FocusField(InputField* field) { CurrentInput().SetFocusedField(field); }
+void ShowToast(std::string text, ToastLength length) { CurrentPlatform().toasts->Show(text, length); }
 
 void Runtime::Frame() {
   double now = clock_->Now();

@@ -15,6 +15,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/core/clock.h"
+#include "engine/core/current.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/time.h"
 #include "engine/core/worker_pool.h"
@@ -95,8 +96,5 @@ class Runtime {
   Runtime* previous_ = nullptr;
   bool quitRequested_ = false;
 };
-
-// Shorthands for game code: the current runtime's frame times.
-inline const FrameTime& Time() { return Runtime::Current().time(); }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include "engine/json/record.h"
 
+namespace tarvix {
+
 // Crossword cells are numbered from 1, nine to a row, each row starting at its right end.
 struct CookieLevel {
   std::string LevelId;                             // unique within its file
@@ -21,3 +23,5 @@ struct CookieLevel {
   TARVIX_RECORD(CookieLevel, LevelId, LevelNumber, Letters, Answers, KeyAnswers, DummyAnswers,
                 AnswersCellNumbers, KeyAnswersCellNumbers, IsConnected)
 };
+
+}  // namespace tarvix
