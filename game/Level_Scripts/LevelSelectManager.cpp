@@ -14,6 +14,9 @@
 #include "cookie/CookieGameplayScripts.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
+#include "grid/BonzaGameplayScripts.h"
+#include "grid/DonutGameplayScripts.h"
+#include "hints/HintScript.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
 #include "ui/Widgets.h"
@@ -187,6 +190,7 @@ void LevelSelectManager::CloseLevelSelectPanel() {
   }
   Game().backToLevelSelect = false;
   if (CookieGameplayScripts::instance != nullptr) CookieGameplayScripts::instance->BackToMainMenu();
+  else if (GeneralGameplayScripts::instance != nullptr) GeneralGameplayScripts::instance->BackToMainMenu();
 }
 
 bool LevelSelectManager::InMainMenu() const {
@@ -219,6 +223,10 @@ void LevelSelectManager::OpenLevel(int levelNumber) {
     if (selectedMode == GameplayModes::CookieMode && CookieGameplayScripts::instance != nullptr) {
       SelectedCookieLevelNumber() = levelNumber;
       CookieGameplayScripts::instance->LoadLevel();
+    } else if (selectedMode != GameplayModes::CookieMode) {
+      if (HintScript::instance != nullptr) HintScript::instance->isMeaningHintUsed = false;
+      if (DonutGameplayScripts::instance != nullptr) DonutGameplayScripts::instance->LoadLevel(levelNumber - 1);
+      if (BonzaGameplayScripts::instance != nullptr) BonzaGameplayScripts::instance->LoadBonzaLevel(levelNumber - 1);
     }
   }
   if (!story) node().SetActive(false);

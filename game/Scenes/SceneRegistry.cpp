@@ -3,6 +3,8 @@
 #include "Menu_Scripts/MainMenuScript.h"
 #include "Scenes/SplashScript.h"
 #include "cookie/CookieModeScreen.h"
+#include "grid/GameplayScreen.h"
+#include "grid/GeneralGameplayScripts.h"
 
 namespace tarvix {
 
@@ -11,6 +13,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   scenes.Register("MainMenu", BuildMainMenu);
   // Each screen's builder is registered below, one line each.
   scenes.Register(kCookieModeScene, BuildCookieMode);
+  scenes.Register(kGameplayScene, BuildGameplay);
 }
 
 }  // namespace tarvix

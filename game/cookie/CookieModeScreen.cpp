@@ -2,6 +2,7 @@
 
 #include "Level_Scripts/BravoScript.h"
 #include "Level_Scripts/CoinBoxScript.h"
+#include "Level_Scripts/GameplayParts.h"
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
@@ -38,20 +39,6 @@ constexpr float kWheelWidth = 700;
 void BuildBackground(engine::Node& canvas) {
   AddPicture(canvas, "Background", IsNightTime() ? "stage_night_1" : "stage_day_1", engine::Color::Bytes(86, 70, 160),
              {engine::kDesignWidth, engine::kDesignHeight});
-}
-
-CoinBoxScript& BuildCoinBox(engine::Node& canvas) {
-  engine::Node& box = canvas.AddChild("CoinBox");
-  box.localPosition = {340, kTopBar.y, 0};
-  box.size = {320, 130};
-  AddPicture(box, "Plate", "counter_plate", palette::kDim, {320, 120});
-  AddPicture(box, "Coin", "coin", palette::kGold, {96, 96}, {-110, 0, 0});
-  engine::Text& count = ui::Label(box, "Count", "", {180, 100}, {30, 0}, 28, palette::kTitle, true);
-  count.node().localScale = {2, 2, 1};
-  count.node().size = {90, 50};
-  auto& coins = box.AddComponent<CoinBoxScript>();
-  coins.coinText = &count;
-  return coins;
 }
 
 void BuildTopBar(engine::Node& canvas, CookieGameplayScripts& controller) {
@@ -132,53 +119,16 @@ void BuildCup(engine::Node& canvas, CoinBoxScript& coinBox) {
   cup.coinBox = &coinBox.node();
 }
 
-void BuildPraise(engine::Node& canvas) {
-  engine::Node& holder = canvas.AddChild("Praise");
-  holder.localPosition = {0, 150, 0};
-  holder.drawOrder = 40;
-  auto& bravo = holder.AddComponent<BravoScript>();
-  bravo.bravoSpriteList = {"bravo_0", "bravo_1", "bravo_2", "bravo_3", "bravo_4"};
-  bravo.warningSpriteList = {"warning_0"};
-  bravo.bravoSize = {360, 360};
-}
-
-void BuildRatePopup(engine::Node& canvas, SharedCookieScripts& shared) {
-  engine::Node& panel = canvas.AddChild("RatePopup");
-  panel.drawOrder = 80;
-  ui::DimLayer(panel, "Dim");
-  ui::Card(panel, "Card", {880, 620}, {0, 0});
-  ui::Label(panel, "Title", "از بازی لذت می‌برید؟", {800, 110}, {0, 200}, 64, palette::kTitle, true);
-  ui::Label(panel, "Body", "با امتیاز دادن به تارویکس به ما دلگرمی بدهید.", {760, 160}, {0, 60}, 44, palette::kInk);
-  // Captions on one line inside their buttons, at one size for both.
-  const auto caption = [](engine::Button& button, std::string_view text) {
-    ui::Label(button.node(), "Caption", text, {300, 100}, {0, 4}, 50, engine::Color::White(), true).wrap = false;
-  };
-  caption(ui::PushButton(panel, "Yes", "button_small_green", {340, 150}, {190, -170}, palette::kGreen, "",
-                         [&shared] { shared.RateYes(); }),
-          "امتیاز می‌دهم");
-  caption(ui::PushButton(panel, "No", "button_small_gray", {340, 150}, {-190, -170},
-                         engine::Color::Bytes(150, 150, 150), "", [&shared] { shared.RateNo(); }),
-          "بعداً");
-  panel.SetActive(false);
-  shared.ratePanel = &panel;
-}
-
-void BuildResultPopup(engine::Node& canvas, CookieGameplayScripts& controller, SharedCookieScripts& shared) {
-  LevelFinishPopup& popup = BuildLevelFinishPopup(canvas);
-  popup.node().drawOrder = 90;
+void WireResultPopup(engine::Node& canvas, CookieGameplayScripts& controller, SharedCookieScripts& shared) {
+  LevelFinishPopup& popup = BuildResultPopup(canvas, shared, controller.audioSource,
+                                             [&controller] { controller.LoadNextLevel(); },
+                                             [&controller] { controller.BackToMainMenu(); });
   controller.levelfinishPanel = &popup;
-  if (popup.videoButton) shared.videoButton = &popup.videoButton->node();
   popup.hooks.recordLevel = [&controller] { controller.levelScript.FinishLevel(controller.levelScript.currentLevel); };
   popup.hooks.clearSavedDiscovered = [] { CookieGameplayScripts::ClearSavedDiscovered(); };
   popup.hooks.resetLastLevelDummyAnswers = [] {
     if (CupDummyAnswer::instance) CupDummyAnswer::instance->ResetLastLevelDummyAnswers();
   };
-  popup.hooks.muteMusic = [&controller](bool mute) {
-    if (controller.audioSource) controller.audioSource->SetMute(mute);
-  };
-  popup.hooks.enableVideoButton = [&shared](bool isActive) { shared.EnableVideoButton(isActive); };
-  if (popup.nextLevelButton) popup.nextLevelButton->AddListener([&controller] { controller.LoadNextLevel(); });
-  if (popup.homeButton) popup.homeButton->AddListener([&controller] { controller.BackToMainMenu(); });
 }
 
 }  // namespace
@@ -194,7 +144,7 @@ void BuildCookieMode(engine::Node& root) {
   auto& shared = screen.AddComponent<SharedCookieScripts>();
 
   BuildTopBar(canvas, controller);
-  CoinBoxScript& coinBox = BuildCoinBox(canvas);
+  CoinBoxScript& coinBox = BuildCoinBox(canvas, kTopBar.y);
   controller.txtCoinCount = coinBox.coinText;
   BuildBoard(canvas);
   TileManager::instance->coinContainerPosition = coinBox.node().worldPosition();
@@ -205,7 +155,7 @@ void BuildCookieMode(engine::Node& root) {
   BuildPraise(canvas);
   BuildParticles(canvas).node().drawOrder = 60;
   BuildRatePopup(canvas, shared);
-  BuildResultPopup(canvas, controller, shared);
+  WireResultPopup(canvas, controller, shared);
   BuildSeasonCanvas(canvas).node().drawOrder = 85;
   controller.levelSelect = &BuildLevelSelectPanel(canvas);
   controller.levelSelect->node().drawOrder = 92;

@@ -1,0 +1,157 @@
+#include <algorithm>
+
+#include "Popup_Scripts/AllLevelsFinishedPanel.h"
+#include "engine/text/persian.h"
+#include "grid/BonzaGameplayScripts.h"
+#include "grid/DonutGameplayScripts.h"
+#include "grid_screen_fixture.h"
+
+namespace tarvix::testing {
+namespace {
+
+TEST_F(GridScreenTest, ALevelWithoutFixedLettersDealsEveryTileOffItsLetter) {
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 1);
+  ASSERT_EQ(board.donutList.size(), 3u);
+  for (const Donut* tile : board.donutList) EXPECT_FALSE(tile->Isfixed());
+  // Only the last tile dealt may get its own letter, when the pool holds nothing else.
+  EXPECT_NE(Tile(1).text(), "س");
+  EXPECT_NE(Tile(2).text(), "ر");
+  EXPECT_TRUE(board.tempCharList.empty());
+  EXPECT_EQ(board.arrowList.size(), 2u);
+  EXPECT_NEAR(board.arrowList[0]->rotationZ, -90, 1e-3);  // cells numbered left to right: pointing right
+  EXPECT_EQ(board.txtLevelNumber->text, engine::PersianDisplay("مرحله 1"));
+  EXPECT_TRUE(HintsEnabled());
+}
+
+TEST_F(GridScreenTest, AGivenLetterStartsFixedAndTheOthersShareWhatIsLeft) {
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 3);
+  EXPECT_TRUE(Tile(2).Isfixed());
+  EXPECT_EQ(Tile(2).text(), "ا");
+  EXPECT_FALSE(Tile(1).Isfixed());
+  EXPECT_EQ(Tile(1).text(), "د");  // the pool held only ب and د
+  EXPECT_EQ(Tile(3).text(), "ب");
+  EXPECT_EQ(board.donutList.size(), 3u);
+}
+
+TEST_F(GridScreenTest, DropsSwapOnlyOntoALooseNeighbour) {
+  struct Case { const char* what; int level; int dragged; int onto; engine::Vec3 offset; bool swaps; };
+  const engine::Vec3 far{0, -500, 0};
+  for (const Case& c : {Case{"onto a neighbour", 1, 1, 2, {}, true},
+                        Case{"near its own home", 1, 1, 1, {30, 20, 0}, false},
+                        Case{"far from every tile", 1, 1, 2, far, false},
+                        Case{"onto a fixed tile", 3, 1, 2, {}, false}}) {
+    Open(GameplayModes::DonutMode_1, c.level);
+    if (c.level == 1) Arrange({"د", "س", "ر"});  // no swap of these spells the word
+    const std::vector<std::string> before = Letters();
+    const engine::Vec3 home = Tile(c.dragged).FixedPosition;
+    Drag(c.dragged, Tile(c.onto).node().worldPosition() + c.offset);
+    runtime.Advance(0.5);
+    std::vector<std::string> expected = before;
+    if (c.swaps) std::swap(expected[static_cast<std::size_t>(c.dragged - 1)], expected[static_cast<std::size_t>(c.onto - 1)]);
+    EXPECT_EQ(Letters(), expected) << c.what;
+    if (!c.swaps) {
+      EXPECT_EQ(Board().donutList[static_cast<std::size_t>(c.dragged - 1)]->node().worldPosition(), home) << c.what;
+    }
+    EXPECT_TRUE(HintsEnabled()) << c.what;
+  }
+}
+
+TEST_F(GridScreenTest, AFixedTileCannotBeDragged) {
+  Open(GameplayModes::DonutMode_1, 3);
+  const std::vector<std::string> before = Letters();
+  const engine::Vec3 home = Tile(2).node().worldPosition();
+  Drag(2, Tile(1).node().worldPosition());
+  runtime.Advance(0.5);
+  EXPECT_EQ(Letters(), before);
+  EXPECT_EQ(Tile(2).node().worldPosition(), home);
+}
+
+TEST_F(GridScreenTest, TheLastSwapFindsTheWordFixesItAndOpensTheResultTwoSecondsLater) {
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 1);
+  Arrange({"ر", "س", "د"});
+  Drag(1, Tile(2).node().worldPosition());
+  runtime.Advance(0.45);
+  EXPECT_EQ(board.foundWords, (std::vector<std::string>{"سرد"}));
+  EXPECT_TRUE(board.AllFixed());
+  EXPECT_FALSE(HintsEnabled());
+  runtime.Advance(1.5);
+  EXPECT_FALSE(ResultShown());
+  runtime.Advance(0.6);
+  EXPECT_TRUE(ResultShown());
+  EXPECT_EQ(Game().player.DonutMode1FaCompletedLevels, (std::vector<std::string>{"f01-a"}));
+  EXPECT_TRUE(Game().player.DonutMode2FaCompletedLevels.empty());
+}
+
+TEST_F(GridScreenTest, AWordSpelledOnItsAnagramsPathMovesToItsOwnHalfASecondApart) {
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 2);
+  Arrange({"د", "ر", "س", "س", "د", "ر"});  // "درس" on the path of "سرد"
+  board.CheckForCorrectWords();
+  EXPECT_EQ(board.foundWords, (std::vector<std::string>{"درس"}));
+  runtime.AdvanceFrames(1);
+  EXPECT_EQ(Tile(4).text(), "د");  // the first letter went over at once
+  EXPECT_NE(Tile(5).text(), "ر");
+  runtime.Advance(0.5);
+  EXPECT_EQ(Tile(5).text(), "ر");  // the second half a second later
+  runtime.Advance(0.5);
+  EXPECT_FALSE(Tile(4).Isfixed());  // fixed only after the last letter's wait
+  runtime.Advance(0.5);
+  const std::vector<std::string> letters = Letters();
+  EXPECT_EQ(std::vector<std::string>(letters.begin() + 3, letters.end()), (std::vector<std::string>{"د", "ر", "س"}));
+  EXPECT_TRUE(Tile(4).Isfixed() && Tile(5).Isfixed() && Tile(6).Isfixed());
+  EXPECT_FALSE(Tile(1).Isfixed());
+}
+
+TEST_F(GridScreenTest, SecondDonutModePlaysTheSameLevelsIntoItsOwnListWithoutMeanings) {
+  Game().player.DonutMode1FaCompletedLevels = {"f01-a"};
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_2, 1);
+  EXPECT_EQ(board.levelScript.currentLevel.LevelId, "f01-a");
+  EXPECT_EQ(board.txtLevelNumber->text, engine::PersianDisplay("مرحله 1"));  // its own completed count
+  EXPECT_FALSE(Hints().MeaningHintButton->node().activeSelf());
+  Arrange({"س", "ر", "د"});
+  board.CheckForCorrectWords();
+  runtime.Advance(2.5);
+  EXPECT_TRUE(ResultShown());
+  EXPECT_EQ(Game().player.DonutMode2FaCompletedLevels, (std::vector<std::string>{"f01-a"}));
+  EXPECT_EQ(Game().player.DonutMode1FaCompletedLevels, (std::vector<std::string>{"f01-a"}));
+}
+
+TEST_F(GridScreenTest, BonzaGivesItsRuleLettersShowsTheQuestionAndDrawsNoArrows) {
+  GeneralGameplayScripts& board = Open(GameplayModes::BonzaMode, 1);
+  ASSERT_EQ(board.donutList.size(), 14u);
+  std::vector<int> fixed;
+  for (const Donut* tile : board.donutList)
+    if (tile->Isfixed()) fixed.push_back(tile->Index);
+  EXPECT_EQ(fixed, (std::vector<int>{2, 7, 12}));
+  EXPECT_TRUE(board.arrowList.empty());
+  EXPECT_EQ(board.bonzaQuestion->text, engine::PersianDisplay("الفبا ۱"));
+  EXPECT_FALSE(Hints().MeaningHintButton->node().activeSelf());
+  // Cell 1 is the top right corner, cell 3 two columns to its left.
+  EXPECT_GT(Tile(1).FixedPosition.x, Tile(3).FixedPosition.x);
+  EXPECT_EQ(Tile(1).FixedPosition.y, Tile(3).FixedPosition.y);
+}
+
+TEST_F(GridScreenTest, NextLevelAfterAReplayAndPastTheEndOfTheCatalog) {
+  Game().player.DonutMode1FaCompletedLevels = {"f01-a", "f01-b", "f01-c", "f01-d"};
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 2);
+  EXPECT_EQ(board.txtLevelNumber->text, engine::PersianDisplay("مرحله 5"));  // the completed count + 1
+  board.LoadNextLevel();
+  EXPECT_EQ(board.levelScript.currentLevel.LevelId, "f01-c");
+  EXPECT_FALSE(AllLevelsFinishedPanel::instance->shown());
+
+  board.levelScript.currentLevel.LevelNumber = 4;
+  EXPECT_FALSE(DonutGameplayScripts::instance->LoadNextDonutLevel());
+  EXPECT_TRUE(AllLevelsFinishedPanel::instance->shown());
+}
+
+TEST_F(GridScreenTest, ABrokenLevelIsLoggedAndLeadsBackToTheMenu) {
+  Open(GameplayModes::DonutMode_1, 5);
+  EXPECT_TRUE(Board().donutList.empty());
+  EXPECT_TRUE(SorryShown());
+  EXPECT_FALSE(HintsEnabled());
+  SorryPopup::instance->ClosePopup();
+  runtime.AdvanceFrames(3);
+  EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
+}
+
+}  // namespace
+}  // namespace tarvix::testing
