@@ -6,7 +6,6 @@
 #include "WebService_Scripts/Models/Input/DataInputs.h"
 #include "WebService_Scripts/Models/Input/OnlineInputs.h"
 #include "engine/util/temporary_folder.h"
-#include "server/src/game_server.h"
 #include "server/src/router_core.h"
 #include "server/src/secrets.h"
 
@@ -46,7 +45,7 @@ struct BenchFolder {
 };
 
 struct Core : BenchFolder, RouterCore {
-  Core() : RouterCore("sqlite:" + (folder.Path() / "bench.sqlite3").string(), {BenchLevel()}, 2, SystemNow) {
+  Core() : RouterCore(CoreSetup{.database = "sqlite:" + (folder.Path() / "bench.sqlite3").string(), .levels = {BenchLevel()}}) {
     token = NewToken();
     accountId = *store->CreateAccount({"bencher", "x", TokenDigest(token), "BENCH", "bench", 0});
   }

@@ -1,5 +1,6 @@
 // Any bytes posted to any operation of a real server core (in-memory SQLite, a small level
-// catalog): the router must answer a JSON envelope every time and never crash.
+// catalog): the router must answer a JSON envelope every time and never crash. Every operation
+// is reached; this build hashes passwords at the lowest cost so the slow ones do not dominate.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -20,20 +21,16 @@ tarvix::CookieLevel FuzzLevel() {
   return level;
 }
 
-// Sign-up, login and rename hash passwords on purpose slowly; the fuzzer spends its time on
-// the other operations, which share the same decoding.
-bool HashesPasswords(WebServiceName name) {
-  return name == WebServiceName::SignUp || name == WebServiceName::Login || name == WebServiceName::UpdateUser;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One connection keeps the one in-memory database; settings are never re-read.
-  static RouterCore core("sqlite::memory:", {FuzzLevel()}, 1e9, [] { return 1.8e9; });
+  static RouterCore core(CoreSetup{.database = "sqlite::memory:",
+                                   .levels = {FuzzLevel()},
+                                   .settingsRefreshSeconds = 1e9,
+                                   .now = [] { return 1.8e9; }});
   if (size == 0) return 0;
   const WebServicePath& route = kWebServicePaths[data[0] % kWebServicePaths.size()];
-  if (HashesPasswords(route.name)) return 0;
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
   const RouteAnswer answer = core.router->Dispatch("POST", "/Tarvix" + std::string(route.path), body);
   const auto json = engine::Json::parse(answer.body, nullptr, false);

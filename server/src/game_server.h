@@ -1,22 +1,15 @@
-// The whole server assembled from its options: store, settings, levels, routes and HTTP.
+// The whole server assembled from its options: the request core and HTTP in front of it.
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "server/src/connection_pool.h"
 #include "server/src/http_server.h"
 #include "server/src/options.h"
+#include "server/src/router_core.h"
 #include "server/src/store.h"
 
 namespace tarvix::server {
-
-// Opens the database named by `database` ("sqlite:PATH" or PostgreSQL) and brings its schema up
-// to date. Throws SqlError or std::invalid_argument.
-std::unique_ptr<ConnectionPool> OpenDatabase(const std::string& database, size_t connections);
-
-// Adds the options' presents (when the store has none) and redeem codes to the store.
-void SeedStore(Store& store, const ServerOptions& options);
 
 class GameServer {
  public:
@@ -25,15 +18,13 @@ class GameServer {
   ~GameServer();
 
   int Bind();    // the port
-  void Serve();  // until Stop()
-  void Stop();
+  void Serve();  // until Stop(); then finishes the requests in flight
+  void Stop();   // from any thread
   Store& store();
 
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };
-
-double SystemNow();
 
 }  // namespace tarvix::server

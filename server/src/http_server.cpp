@@ -1,142 +1,175 @@
-// The only file that includes cpp-httplib.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#include <httplib.h>
-
 #include "server/src/http_server.h"
 
-#include "server/src/request_log.h"
-
-#include <atomic>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <thread>
-#include <ctime>
-#include <optional>
+#include <vector>
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/as_tuple.hpp>
+#include <openssl/ssl.h>
+
+#include "server/src/http_connection.h"
+#include "server/src/request_log.h"
 
 namespace tarvix::server {
 namespace {
 
-void LogRequest(RequestLog& log, const httplib::Request& request, const RouteAnswer& answer, double seconds) {
-  // Paths and codes only: bodies carry passwords, tokens and match keys, so they never appear.
-  engine::Json line = {{"ts", static_cast<int64_t>(std::time(nullptr))},
-                       {"method", request.method},
-                       {"path", request.path.size() > 200 ? request.path.substr(0, 200) : request.path},
-                       {"status", answer.status},
-                       {"message", answer.message},
-                       {"ms", static_cast<double>(static_cast<int64_t>(seconds * 1e5)) / 100},
-                       {"remote", request.remote_addr}};
-  log.Add(line.dump(-1, ' ', false, engine::Json::error_handler_t::replace) + "\n");
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+unsigned Processors() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+// Parsing and sending take a small share of a request's time; the operations run on the pools.
+int DefaultEventThreads() { return static_cast<int>(std::clamp(Processors() / 4, 1u, 4u)); }
+
+asio::ssl::context TlsContext(const TlsFiles& files) {
+  asio::ssl::context context(asio::ssl::context::tls_server);
+  context.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                      asio::ssl::context::no_sslv3 | asio::ssl::context::single_dh_use);
+  SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+  boost::system::error_code error;
+  context.use_certificate_chain_file(files.certificate, error);
+  if (!error) context.use_private_key_file(files.key, asio::ssl::context::pem, error);
+  if (error) throw std::runtime_error("cannot load the TLS certificate " + files.certificate + ": " + error.message());
+  return context;
 }
 
+struct Loop {
+  ConnectionSet connections;  // before the context: frames it destroys take themselves out
+  asio::io_context context{1};
+  asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(context);
+};
+
 }  // namespace
+
+int DefaultHashThreads() { return static_cast<int>(Processors()); }
 
 bool IsLoopbackHost(const std::string& host) {
   return host == "127.0.0.1" || host == "::1" || host == "localhost" || host.rfind("127.", 0) == 0;
 }
 
 struct HttpServer::Impl {
-  const Router& router;
-  Metrics& metrics;
-  std::function<bool()> healthy;
   HttpOptions options;
-  std::optional<RequestLog> log;  // outlives the server, whose threads write to it
-  std::unique_ptr<httplib::Server> server;
-  std::atomic<bool> serving{false};  // Serve() has been entered and not yet left
-  std::atomic<bool> stopped{false};
+  std::optional<RequestLog> log;  // outlives the loops, whose connections write to it
+  std::optional<asio::ssl::context> tls;
+  std::atomic<bool> stopping{false};
+  std::vector<std::unique_ptr<Loop>> loops;
+  std::optional<tcp::acceptor> acceptor;  // on the first loop
+  asio::thread_pool store, hashing;       // after the loops: their last answers post to them
+  ServingContext serving;
 
-  Impl(const Router& r, Metrics& m, std::function<bool()> h, HttpOptions o)
-      : router(r), metrics(m), healthy(std::move(h)), options(std::move(o)) {
-    if (options.logRequests) log.emplace();
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool stopRequested = false;
+  size_t loopsDone = 0;
+
+  Impl(const Router& router, Metrics& metrics, std::function<bool()> healthy, HttpOptions o)
+      : options(std::move(o)),
+        store(static_cast<size_t>(std::max(1, options.storeThreads))),
+        hashing(static_cast<size_t>(options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads())),
+        serving{router, metrics, std::move(healthy), options, nullptr, store, hashing, stopping} {
+    if (options.logRequests) serving.log = &log.emplace();
+    if (options.tls) tls.emplace(TlsContext(*options.tls));
+    else if (!IsLoopbackHost(options.host)) throw std::runtime_error("plain HTTP is served on a loopback address only");
+    const int threads = options.eventThreads > 0 ? options.eventThreads : DefaultEventThreads();
+    for (int i = 0; i < threads; ++i) loops.push_back(std::make_unique<Loop>());
   }
 
-  void Answer(const httplib::Request& request, httplib::Response& response, const RouteAnswer& answer, double seconds) {
-    response.status = answer.status;
-    response.set_content(answer.body, "application/json");
-    response.set_header("Cache-Control", "no-store");
-    metrics.Record(answer.operation, answer.hasError || answer.status / 100 != 2, seconds);
-    if (log) LogRequest(*log, request, answer, seconds);
+  asio::awaitable<void> Accept() {
+    constexpr auto noThrow = asio::as_tuple(asio::use_awaitable);
+    for (size_t next = 0; !stopping; next = (next + 1) % loops.size()) {
+      Loop& loop = *loops[next];
+      auto [error, socket] = co_await acceptor->async_accept(loop.context.get_executor(), noThrow);
+      if (stopping) break;
+      if (error) {
+        // Out of descriptors or memory: the connections that hold them will end; try again soon.
+        std::fprintf(stderr, "{\"level\":\"error\",\"accept\":\"%s\"}\n", error.message().c_str());
+        asio::steady_timer pause(acceptor->get_executor(), std::chrono::milliseconds(50));
+        co_await pause.async_wait(noThrow);
+        continue;
+      }
+      asio::co_spawn(loop.context, ServeConnection(serving, loop.connections, tcp::socket(std::move(socket)), tls ? &*tls : nullptr),
+                     asio::detached);
+    }
   }
 };
 
 HttpServer::HttpServer(const Router& router, Metrics& metrics, std::function<bool()> healthy, HttpOptions options)
-    : impl_(std::make_unique<Impl>(router, metrics, std::move(healthy), std::move(options))) {
-  Impl& impl = *impl_;
-  if (impl.options.tls) {
-    auto secure = std::make_unique<httplib::SSLServer>(impl.options.tls->certificate.c_str(), impl.options.tls->key.c_str());
-    if (!secure->is_valid()) throw std::runtime_error("cannot load the TLS certificate " + impl.options.tls->certificate);
-    impl.server = std::move(secure);
-  } else {
-    if (!IsLoopbackHost(impl.options.host)) throw std::runtime_error("plain HTTP is served on a loopback address only");
-    impl.server = std::make_unique<httplib::Server>();
-  }
-  httplib::Server& server = *impl.server;
-  const int threads = std::max(1, impl.options.threads);
-  // cpp-httplib takes ownership of the queue this returns and deletes it when it stops.
-  server.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
-  server.set_tcp_nodelay(true);
-  server.set_payload_max_length(impl.options.maxBodyBytes);
-  server.set_read_timeout(10, 0);
-  server.set_write_timeout(10, 0);
-  server.set_keep_alive_max_count(100000);
+    : impl_(std::make_unique<Impl>(router, metrics, std::move(healthy), std::move(options))) {}
 
-  server.Get("/health", [&impl](const httplib::Request&, httplib::Response& response) {
-    const bool ok = impl.healthy();
-    response.status = ok ? 200 : 503;
-    response.set_content(ok ? R"({"status":"ok"})" : R"({"status":"store unavailable"})", "application/json");
-  });
-  server.Get("/metrics", [&impl](const httplib::Request&, httplib::Response& response) {
-    response.set_content(impl.metrics.Render(), "text/plain; version=0.0.4");
-  });
-  // Everything else goes to the router, whatever the method, so it can answer in JSON.
-  auto route = [&impl](const httplib::Request& request, httplib::Response& response) {
-    const auto started = std::chrono::steady_clock::now();
-    const RouteAnswer answer = impl.router.Dispatch(request.method, request.path, request.body);
-    impl.Answer(request, response, answer, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-  };
-  server.Post(".*", route);
-  server.Get(".*", route);
-  server.Put(".*", route);
-  server.Delete(".*", route);
-  server.Patch(".*", route);
-  server.Options(".*", route);
-  // Faults the routes never see (a body over the limit, a request that does not parse) still
-  // answer in JSON rather than the library's HTML page.
-  server.set_error_handler([&impl](const httplib::Request& request, httplib::Response& response) {
-    if (response.body.empty() || response.get_header_value("Content-Type") != "application/json")
-      impl.Answer(request, response, Router::Refusal(response.status >= 400 ? response.status : 400), 0);
-  });
-  server.set_exception_handler([&impl](const httplib::Request& request, httplib::Response& response, std::exception_ptr) {
-    impl.Answer(request, response, Router::Refusal(400), 0);
-  });
+HttpServer::~HttpServer() {
+  Stop();
+  impl_->store.join();
+  impl_->hashing.join();
 }
 
-HttpServer::~HttpServer() { Stop(); }
-
 int HttpServer::Bind() {
-  httplib::Server& server = *impl_->server;
-  if (impl_->options.port == 0) {
-    const int port = server.bind_to_any_port(impl_->options.host);
-    if (port <= 0) throw std::runtime_error("cannot listen on " + impl_->options.host);
-    return port;
+  Impl& impl = *impl_;
+  const std::string where = impl.options.host + ":" + std::to_string(impl.options.port);
+  try {
+    tcp::resolver resolver(impl.loops[0]->context);
+    const auto endpoint = resolver.resolve(impl.options.host, std::to_string(impl.options.port)).begin()->endpoint();
+    tcp::acceptor& acceptor = impl.acceptor.emplace(impl.loops[0]->context);
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(tcp::acceptor::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen(asio::socket_base::max_listen_connections);  // the system's limit, not a handful
+    return acceptor.local_endpoint().port();
+  } catch (const boost::system::system_error& error) {
+    throw std::runtime_error("cannot listen on " + where + ": " + error.code().message());
   }
-  if (!server.bind_to_port(impl_->options.host, impl_->options.port))
-    throw std::runtime_error("cannot listen on " + impl_->options.host + ":" + std::to_string(impl_->options.port));
-  return impl_->options.port;
 }
 
 void HttpServer::Serve() {
-  impl_->serving = true;
-  if (!impl_->stopped) impl_->server->listen_after_bind();
-  impl_->serving = false;
+  Impl& impl = *impl_;
+  if (!impl.acceptor) throw std::logic_error("Serve() before Bind()");
+  asio::co_spawn(impl.loops[0]->context, impl.Accept(), asio::detached);
+  std::vector<std::thread> threads;
+  for (auto& loop : impl.loops)
+    threads.emplace_back([&impl, &loop] {
+      loop->context.run();
+      std::lock_guard lock(impl.mutex);
+      ++impl.loopsDone;
+      impl.changed.notify_all();
+    });
+  {
+    std::unique_lock lock(impl.mutex);
+    impl.changed.wait(lock, [&] { return impl.stopRequested; });
+    const auto grace = std::chrono::duration<double>(impl.options.stopGraceSeconds);
+    if (!impl.changed.wait_for(lock, grace, [&] { return impl.loopsDone == impl.loops.size(); }))
+      for (auto& loop : impl.loops) loop->context.stop();  // a request that outlasts the grace is cut off
+  }
+  for (auto& thread : threads) thread.join();
 }
 
 void HttpServer::Stop() {
-  if (!impl_ || !impl_->server) return;
-  // A stop that comes before the loop has started would be lost: wait for it to start.
-  impl_->stopped = true;
-  while (impl_->serving && !impl_->server->is_running()) std::this_thread::yield();
-  impl_->server->stop();
+  Impl& impl = *impl_;
+  {
+    std::lock_guard lock(impl.mutex);
+    if (impl.stopRequested) return;
+    impl.stopRequested = true;
+    impl.stopping = true;
+    impl.changed.notify_all();
+  }
+  asio::post(impl.loops[0]->context, [&impl] {
+    boost::system::error_code ignored;
+    if (impl.acceptor) impl.acceptor->close(ignored);
+  });
+  for (auto& loop : impl.loops)
+    asio::post(loop->context, [&loop] {
+      for (Connection* connection : loop->connections) connection->CloseIfWaiting();
+      loop->busy.reset();
+    });
 }
 
 }  // namespace tarvix::server

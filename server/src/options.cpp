@@ -130,9 +130,9 @@ ServerOptions LoadOptions(const std::vector<std::string>& args) {
   }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.levels.empty()) o.levels = std::string(TARVIX_CONTENT_DIR) + "/Levels/online-levels-fa.json";
-  // Each keep-alive client holds a request thread for as long as it stays connected, so the
-  // default serves a few hundred of them at once; the store's connections stay few.
-  if (o.threads <= 0) o.threads = static_cast<int>(std::max(256u, 2 * std::thread::hardware_concurrency()));
+  // The store threads only run operations (clients wait on the event loops), so a few per
+  // processor keep the store busy while some of them wait on it.
+  if (o.threads <= 0) o.threads = static_cast<int>(std::max(2u, 2 * std::thread::hardware_concurrency()));
   if (o.tlsCert.empty() != o.tlsKey.empty()) throw std::invalid_argument("--tls-cert and --tls-key go together");
   o.Port();
   return o;
@@ -163,7 +163,7 @@ or a key of the JSON config file; the command line wins, then the environment, t
   --plain-http          serve plain HTTP (refused unless the address is loopback)
   --levels FILE         online levels, a JSON array of word-connect levels
                                                  [content/Levels/online-levels-fa.json]
-  --threads N           request threads, one per open client connection    [256]
+  --threads N           threads that run the operations on the store   [2 per processor]
   --log true|false      one JSON log line per request on stderr            [true]
   --min-version X       clients below this version are told to update      [0]
   --is-eng true|false   the English edition flag of the initial data       [false]

@@ -18,7 +18,7 @@ struct ServerOptions {
   std::string tlsCert, tlsKey;            // default: a self-signed pair made in dataDir
   bool plainHttp = false;                 // loopback only; for tests and local benchmarks
   std::string levels;                     // the online levels file
-  int threads = 0;                        // request threads; 0: 256 (or 2 per processor if more)
+  int threads = 0;                        // threads running the operations; 0: 2 per processor
   bool logRequests = true;
   std::optional<double> minVersion;
   std::optional<bool> isEng;

@@ -4,6 +4,7 @@
 
 #include "WebService_Scripts/Models/MessageType.h"
 #include "server/src/json_guard.h"
+#include "server/src/request_json.h"
 #include "server/src/sql.h"
 
 namespace tarvix::server {
@@ -37,6 +38,16 @@ Router::Router(HandlerContext& context, std::string basePath) : context_(context
   for (const WebServicePath& entry : kWebServicePaths) routes_.push_back({basePath + std::string(entry.path), entry.name});
 }
 
+bool HashesPasswords(WebServiceName operation) {
+  return operation == WebServiceName::SignUp || operation == WebServiceName::Login || operation == WebServiceName::UpdateUser;
+}
+
+std::optional<WebServiceName> Router::OperationAt(std::string_view path) const {
+  for (const Route& route : routes_)
+    if (route.path == path) return route.operation;
+  return std::nullopt;
+}
+
 RouteAnswer Router::Refusal(int status) { return Envelope(status, MessageType::InvalidData, Metrics::kOther); }
 
 RouteAnswer Router::Dispatch(std::string_view method, std::string_view path, std::string_view body) const {
@@ -47,7 +58,7 @@ RouteAnswer Router::Dispatch(std::string_view method, std::string_view path, std
   const auto operation = static_cast<size_t>(route->operation);
   if (method != "POST") return Envelope(405, MessageType::InvalidData, operation);
   try {
-    const engine::Json request = engine::Json::parse(body);
+    const engine::Json request = ParseRequestJson(body);
     if (!request.is_object() || !NumbersFitRecords(request)) return Envelope(200, MessageType::InvalidData, operation);
     const engine::Json answer = HandlerFor(route->operation)(context_, request);
     return {200, answer.dump(), operation, answer.value("Message", ""), answer.value("HasError", true)};

@@ -2,6 +2,7 @@
 // and answering through its handler. Every answer is a JSON envelope, whatever came in.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,11 +20,16 @@ struct RouteAnswer {
   bool hasError = false;
 };
 
+// Sign-up, login and rename hash a password: slow and memory-hungry on purpose.
+bool HashesPasswords(WebServiceName operation);
+
 class Router {
  public:
   Router(HandlerContext& context, std::string basePath);  // basePath such as "/Tarvix"
 
   RouteAnswer Dispatch(std::string_view method, std::string_view path, std::string_view body) const;
+  // The operation served at `path`, or none.
+  std::optional<WebServiceName> OperationAt(std::string_view path) const;
   // The answer to a request refused before it reached a route (too large, unreadable).
   static RouteAnswer Refusal(int status);
 

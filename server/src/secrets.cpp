@@ -28,9 +28,16 @@ void InitialiseSecrets() {
 
 std::string HashPassword(std::string_view password) {
   char hash[crypto_pwhash_STRBYTES];
+#ifdef TARVIX_FUZZING
+  // The fuzzer explores what reaches the hash, not the hash's cost.
+  constexpr auto kOps = crypto_pwhash_OPSLIMIT_MIN;
+  constexpr auto kMemory = crypto_pwhash_MEMLIMIT_MIN;
+#else
   // Interactive limits: a login stays well under a tenth of a second.
-  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+  constexpr auto kOps = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+  constexpr auto kMemory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+#endif
+  if (crypto_pwhash_str(hash, password.data(), password.size(), kOps, kMemory) != 0)
     throw std::runtime_error("out of memory while hashing a password");
   return hash;
 }

@@ -1,5 +1,5 @@
-// The program killed with SIGKILL in the middle of a stream of matches loses nothing it had
-// acknowledged.
+// The program killed with SIGKILL, or stopped with SIGTERM, in the middle of a stream of matches
+// loses nothing it had acknowledged.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -56,11 +56,14 @@ class ServerProcess {
   }
   ~ServerProcess() { Kill(SIGTERM); }
 
-  void Kill(int signal) {
-    if (pid_ <= 0) return;
+  // The wait status.
+  int Kill(int signal) {
+    if (pid_ <= 0) return 0;
     kill(pid_, signal);
-    waitpid(pid_, nullptr, 0);
+    int status = 0;
+    waitpid(pid_, &status, 0);
     pid_ = 0;
+    return status;
   }
   const std::string& base() const { return base_; }
 
@@ -127,7 +130,10 @@ void PlayUntilKilled(const std::string& base, const std::string& token, Acknowle
   acked.grew.notify_all();
 }
 
-TEST(Durability, AcknowledgedMatchesSurviveSigkill) {
+class Durability : public ::testing::TestWithParam<int> {};
+
+TEST_P(Durability, AcknowledgedMatchesSurvive) {
+  const int signal = GetParam();
   engine::TemporaryFolder folder;
   const std::string dataDir = (folder.Path() / "server").string();
   Acknowledged acked;
@@ -143,8 +149,11 @@ TEST(Durability, AcknowledgedMatchesSurviveSigkill) {
       std::unique_lock lock(acked.mutex);
       acked.grew.wait(lock, [&] { return acked.keys.size() >= 20 || acked.stopped; });
     }
-    server.Kill(SIGKILL);  // in the middle of the stream
+    const int status = server.Kill(signal);  // in the middle of the stream
     player.join();
+    if (signal == SIGTERM) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not a clean stop: " << status;
+    }
     ASSERT_TRUE(acked.refusal.empty()) << "the server refused a match before it was killed: " << acked.refusal;
   }
   ServerProcess restarted(dataDir);
@@ -164,6 +173,9 @@ TEST(Durability, AcknowledgedMatchesSurviveSigkill) {
     EXPECT_TRUE(match->finished) << key;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, Durability, ::testing::Values(SIGKILL, SIGTERM),
+                         [](const auto& test) { return test.param == SIGKILL ? std::string("kill") : std::string("term"); });
 
 }  // namespace
 }  // namespace tarvix::testing

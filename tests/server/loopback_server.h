@@ -53,6 +53,7 @@ class LoopbackServer {
 
   std::atomic<double> now{1'800'000'000.0};  // the server's clock, moved by the tests
   const std::string& base() const { return base_; }
+  int port() const { return port_; }
   std::string root() const { return base_.substr(0, base_.size() - std::string("/Tarvix").size()); }
   const std::string& caFile() const { return caFile_; }
   server::Store& store() { return server_->store(); }
