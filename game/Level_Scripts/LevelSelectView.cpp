@@ -16,10 +16,12 @@ engine::Button& PagingButton(engine::Node& parent, std::string name, std::string
                              std::string_view caption, std::function<void()> onClick) {
   engine::Button& button = ui::PushButton(parent, std::move(name), "button_round_orange", {150, 150}, {x, 0},
                                           engine::Color::White(), "", std::move(onClick));
-  ui::Picture(button.node(), "Icon", std::move(icon), {80, 80}, {0, 6});
+  // A step caption shares the face with a smaller icon, both clear of the rim.
+  const bool stepped = !caption.empty();
+  ui::Picture(button.node(), "Icon", std::move(icon), stepped ? engine::Vec2{64, 64} : engine::Vec2{80, 80},
+              {0, stepped ? 20.f : 6.f});
   button.node().AddComponent<engine::CanvasGroup>();  // dims the whole button when it cannot page
-  // Under the button, clear of its rim.
-  if (!caption.empty()) ui::Label(button.node(), "Step", caption, {80, 60}, {0, -108}, 44, engine::Color::White(), true);
+  if (stepped) ui::Label(button.node(), "Step", caption, {80, 50}, {0, -30}, 40, engine::Color::White(), true);
   return button;
 }
 

@@ -8,7 +8,9 @@ namespace tarvix {
 
 namespace {
 
-const engine::Color kHiddenTint = engine::Color::Bytes(255, 255, 255, 150);
+// Opaque, in the shade a pale see-through tile had on the board, so the stage's moon and stars
+// behind the board never show through an empty cell.
+const engine::Color kHiddenTint = engine::Color::Bytes(180, 174, 196);
 const engine::Color kKeyTint = engine::Color::Bytes(255, 196, 40);
 const engine::Color kCoinTint = engine::Color::Bytes(255, 210, 60);
 const engine::Color kLetterColor = engine::Color::Bytes(92, 52, 24);
@@ -23,7 +25,7 @@ CookieTile& CookieTile::Create(engine::Node& parent, CrosswordCell& cell, float 
   tile.cell_ = &cell;
   tile.background = &node.AddComponent<engine::Image>();
   SetPicture(*tile.background, "tile", kHiddenTint);
-  tile.background->color = kHiddenTint;  // a hidden tile is see-through until its letter shows
+  tile.background->color = kHiddenTint;
 
   engine::Node& letterNode = node.AddChild("Letter");
   letterNode.size = {size, size};

@@ -121,6 +121,9 @@ void StoryTeller::ShowNextDialog() {
   image.picture = PortraitPicture(line.Character, line.Pos);
   image.SetEnabled(PictureExists(image.picture));
   ui::SetText(*bubbleText, DialogLineText(line.Text));
+  // The bubble's tail rises towards the slot that speaks.
+  if (auto* bubble = speechBubble->GetComponent<engine::Image>())
+    bubble->picture = line.LMR == LMR::l ? "bubble_l" : line.LMR == LMR::r ? "bubble_r" : "bubble";
   if (line.SFX != SFX::none && storySound) storySound->PlayOneShot(SoundEffectClip(line.SFX));
   dialogCounter += 1;
 }

@@ -34,7 +34,8 @@ StoryTeller& BuildStoryTeller(engine::Node& parent) {
 
   engine::Node& bubble = ui::Picture(overlay, "Bubble", "bubble", {1000, 455}, {0, -600}).node();
   teller.speechBubble = &bubble;
-  teller.bubbleText = &ui::Label(bubble, "Text", "", {860, 330}, {0, 20}, 50, ui::palette::kInk);
+  // Below the tail, with a margin under the bubble's top edge as at its bottom.
+  teller.bubbleText = &ui::Label(bubble, "Text", "", {840, 300}, {0, -12}, 50, ui::palette::kInk);
 
   auto& next = ui::Picture(overlay, "Next", "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
                            engine::Color::Clear());

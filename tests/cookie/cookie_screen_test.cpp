@@ -374,6 +374,7 @@ class TileRevealTest : public CookieScreenTest {
 
 TEST_F(TileRevealTest, OrdinaryLetterPopsToTwiceItsSizeAndBouncesBack) {
   Open();
+  EXPECT_FLOAT_EQ(Tile(4).background->color.a, 1);  // an empty cell hides the stage behind the board
   TraceWord("کاخ");
   elapsed = 1.0 / 60;
   EXPECT_TRUE(Letter(4).activeInHierarchy());

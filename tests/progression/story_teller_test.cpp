@@ -43,10 +43,13 @@ TEST_F(StoryTellerTest, TheNewestEighthLevelTellsTheNextEpisode) {
   EXPECT_EQ(teller.slotImages[0]->picture, "story_maziyar_Happy");
   EXPECT_FALSE(teller.slotImages[0]->enabled());  // no such picture in this content folder
   EXPECT_EQ(teller.slotNames[0]->text, engine::PersianDisplay("مازیار"));
+  const auto bubblePicture = [&teller] { return teller.speechBubble->GetComponent<engine::Image>()->picture; };
+  EXPECT_EQ(bubblePicture(), "bubble_l");  // its tail towards the speaker
 
   teller.nextButton->Click();
   EXPECT_FALSE(teller.slotImages[0]->node().parent()->activeSelf());
   EXPECT_TRUE(teller.slotImages[2]->node().parent()->activeSelf());
+  EXPECT_EQ(bubblePicture(), "bubble_r");
   teller.nextButton->Click();
   EXPECT_FALSE(teller.isActive);
   EXPECT_FALSE(teller.levelMusic->mute());
