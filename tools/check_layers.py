@@ -33,10 +33,12 @@ ALLOWED["engine/net"] = ENGINE_BASE
 ALLOWED["engine/sdl"] = ENGINE_BASE
 # The records shared with the server build on the engine's services alone, as the server does.
 ALLOWED["models"] = ENGINE_SERVICES
-ALLOWED["game"] = ["models", "engine/net", *ENGINE_BASE]
+# The game's shared widgets sit under every screen, so they know no screen.
+ALLOWED["game/ui"] = ENGINE_BASE
+ALLOWED["game"] = ["game/ui", "models", "engine/net", *ENGINE_BASE]
 ALLOWED["server"] = ["models", *ENGINE_SERVICES]
-ALLOWED["app"] = ["game", "models", "engine/net", "engine/sdl", *ENGINE_BASE]
-ALLOWED["tools"] = ["server", "game", "models", "engine/net", *ENGINE_BASE]
+ALLOWED["app"] = ["game", "game/ui", "models", "engine/net", "engine/sdl", *ENGINE_BASE]
+ALLOWED["tools"] = ["server", "game", "game/ui", "models", "engine/net", *ENGINE_BASE]
 
 # Libraries that only one layer may use: SDL behind engine/sdl, the databases behind the server.
 OWNED_LIBRARIES = {"SDL": "engine/sdl", "sqlite3": "server", "pqxx": "server"}
@@ -52,7 +54,9 @@ def layer_of(path):
     if parts[0] == "engine":
         return "engine/" + parts[1] if len(parts) > 2 else None
     if parts[0] == "game":
-        return "models" if path.startswith("game/WebService_Scripts/Models/") else "game"
+        if path.startswith("game/WebService_Scripts/Models/"):
+            return "models"
+        return "game/ui" if path.startswith("game/ui/") else "game"
     return parts[0] if parts[0] in ALLOWED else None
 
 
