@@ -12,3 +12,5 @@ source tools/pg_throwaway.sh
 pg_throwaway_start
 trap pg_throwaway_stop EXIT
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# Each test program again as a whole, in a shuffled order: no test may lean on another.
+bash tools/run_shuffled.sh build/test

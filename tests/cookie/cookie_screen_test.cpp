@@ -213,17 +213,19 @@ TEST_F(CookieScreenTest, LetterHintCostsFiftyAndCompletesAWordOnItsLastLetter) {
 TEST_F(CookieScreenTest, ShuffleWaitsForNoTraceAndLaysTheLettersOutAgain) {
   Open();
   std::vector<engine::Node*> letters = LettersOf("کا");
+  const engine::Ref<engine::Node> traced = letters[0];  // the shuffle replaces the letters
   runtime.input().PointerDown(ScreenPoint(*letters[0]));
   runtime.AdvanceFrames(1);
   CookieHelpScript::instance->ShuffleCookies();
   runtime.Advance(0.5);
-  EXPECT_FALSE(letters[0]->isDestroyed());
+  ASSERT_NE(traced.get(), nullptr);
+  EXPECT_FALSE(traced->isDestroyed());
   runtime.input().PointerUp(ScreenPoint(*letters[0]));
   runtime.AdvanceFrames(1);
 
   CookieHelpScript::instance->ShuffleCookies();
   runtime.Advance(0.7);
-  EXPECT_TRUE(letters[0]->isDestroyed() || !letters[0]->activeInHierarchy() || LetterContainer::instance->IndexOf(letters[0]) < 0);
+  EXPECT_EQ(traced.get(), nullptr);
   ASSERT_EQ(LetterContainer::instance->allCookies.size(), 4u);
   EXPECT_EQ(LetterContainer::instance->allCookies[0]->node().localPosition.y,
             LetterContainer::instance->wheelWidth / 3.1f);

@@ -42,6 +42,9 @@ class MixerAudioTest : public testing::Test {
     WriteWav(content_.Path() / "Sounds" / "coin.wav");
     audio_.emplace(content_.Path());
     ASSERT_TRUE(audio_->enabled());
+    // SDL_mixer stamps a pause with SDL's tick count, and a pause at tick 0 reads as none; the
+    // count starts again whenever an earlier test has shut SDL down.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
   }
   engine::TemporaryFolder content_;
   std::optional<engine::sdl::MixerAudio> audio_;

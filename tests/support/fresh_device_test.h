@@ -1,6 +1,6 @@
 // A fresh device for each test: an empty data folder, an empty content folder that the test fills
 // with its own catalogs and story, the secure store's key, closed stores, a seeded random sequence,
-// no game hooks and a runtime on the virtual clock.
+// the game's shared state reset and a runtime on the virtual clock.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include "Helper_Scripts/GameManager.h"
-#include "Level_Scripts/LevelCatalogs.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/storage/preferences.h"
@@ -22,6 +21,7 @@
 #include "engine/util/random.h"
 #include "engine/util/settings.h"
 #include "engine/util/temporary_folder.h"
+#include "tests/support/shared_game_state.h"
 
 namespace tarvix::testing {
 
@@ -35,15 +35,12 @@ class FreshDeviceTest : public ::testing::Test {
     engine::SetAnalyticsFile({});
     engine::Preferences::Close();
     engine::Random::Seed(randomSeed);
-    GameManager::hooks = {};
-    // Counted lazily from catalogs that differ from one test to the next.
-    LevelSelectCounts::donut1EnLevelcount = LevelSelectCounts::donut2EnLevelcount = 0;
-    LevelSelectCounts::bonzaEnLevelcount = LevelSelectCounts::cookieEnLevelcount = 0;
+    ResetSharedGameState();
   }
   ~FreshDeviceTest() override {
     engine::Preferences::Close();
     engine::SetDataFolder({});
-    GameManager::hooks = {};
+    ResetSharedGameState();
     unsetenv("TARVIX_CONTENT_DIR");
     unsetenv("TARVIX_SECURE_STORE_KEY");
     engine::Settings::Reload();
