@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                    .settingsRefreshSeconds = 1e9,
                                    .now = [] { return 1.8e9; }});
   if (size == 0) return 0;
-  const WebServicePath& route = kWebServicePaths[data[0] % kWebServicePaths.size()];
+  const tarvix::WebServicePath& route = tarvix::kWebServicePaths[data[0] % tarvix::kWebServicePaths.size()];
   const std::string body(reinterpret_cast<const char*>(data + 1), size - 1);
   const RouteAnswer answer = core.router->Dispatch("POST", "/Tarvix" + std::string(route.path), body);
   const auto json = engine::Json::parse(answer.body, nullptr, false);
