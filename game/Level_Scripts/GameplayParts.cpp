@@ -1,7 +1,7 @@
 #include "Level_Scripts/GameplayParts.h"
 
 #include "Level_Scripts/BravoScript.h"
-#include "Menu_Scripts/Widgets.h"
+#include "ui/Widgets.h"
 #include "cookie/CookiePictures.h"
 #include "cookie/SharedCookieScripts.h"
 

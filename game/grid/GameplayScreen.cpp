@@ -10,7 +10,7 @@
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
-#include "Menu_Scripts/Widgets.h"
+#include "ui/Widgets.h"
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "cookie/CookieGameplayScripts.h"
