@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: seedprogress --data-dir DIR --cookie-levels N [--coins C]\n");
     return 2;
   }
-  const auto catalog = tarvix::LoadCatalog<CookieLevel>("Levels/cookie-levels-fa");
+  const auto catalog = tarvix::LoadCatalog<tarvix::CookieLevel>("Levels/cookie-levels-fa");
   if (levels > static_cast<int>(catalog.size())) {
     std::fprintf(stderr, "seedprogress: the catalog has only %zu levels\n", catalog.size());
     return 1;
