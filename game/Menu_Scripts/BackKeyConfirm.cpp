@@ -2,7 +2,12 @@
 
 #include <string>
 
+#include "Menu_Scripts/Edition.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/persian.h"
 
 namespace tarvix {
 
@@ -12,6 +17,19 @@ bool ConfirmBackKey(engine::Component& owner, bool& quitTrigger, std::string_vie
   quitTrigger = true;
   owner.Invoke([&quitTrigger] { quitTrigger = false; }, 2);
   return false;
+}
+
+bool BackKeyLeavesGameplay(engine::Component& owner, bool& quitTrigger) {
+  if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return false;
+  const std::string warning = IsEnglishEdition() ? "To return to main menu press back again"
+                                                 : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید");
+  return ConfirmBackKey(owner, quitTrigger, warning);
+}
+
+void LoadEditionMainMenu() {
+  auto& scenes = engine::Runtime::Current().scenes();
+  const char* menu = IsEnglishEdition() && scenes.IsRegistered("MainMenuEnglish") ? "MainMenuEnglish" : "MainMenu";
+  if (scenes.IsRegistered(menu)) engine::LoadSceneAsync(menu);
 }
 
 }  // namespace tarvix

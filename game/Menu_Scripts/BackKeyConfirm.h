@@ -12,4 +12,11 @@ namespace tarvix {
 // and clears it two seconds later on `owner`'s timers (`quitTrigger` is a member of `owner`).
 bool ConfirmBackKey(engine::Component& owner, bool& quitTrigger, std::string_view warning);
 
+// The gameplay screens' form: true when the back key was pressed this frame a second time within
+// two seconds; the first press shows the edition's "press back again" warning.
+bool BackKeyLeavesGameplay(engine::Component& owner, bool& quitTrigger);
+
+// The main menu of the edition, loaded in the background when it is registered.
+void LoadEditionMainMenu();
+
 }  // namespace tarvix

@@ -26,6 +26,7 @@
 #include "engine/text/persian.h"
 #include "engine/tween/tweens.h"
 #include "story/TutorialScript.h"
+#include "jelly/JellyGameplayScripts.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -164,6 +165,12 @@ void MainMenuScript::SelectMode(std::string_view gameModeString) {
   game.selectedMode = *mode;
   game.PlayTapClip();
   levelSelect->Open();
+}
+
+void MainMenuScript::OpenJellyPuzzle() {
+  Game().selectedMode = GameplayModes::JellyMode;
+  Game().PlayTapClip();
+  LoadScene(kJellyScene);
 }
 
 void MainMenuScript::ChangeLanguage(std::string_view gameModeString) {

@@ -70,6 +70,7 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   void OnPointerDownPlay();
   void CloseModeSelect();
   void SelectMode(std::string_view gameModeString);
+  void OpenJellyPuzzle();  // the jelly screen, which has no level select
   void ChangeLanguage(std::string_view gameModeString);
   void SetLangButtons();
   void SetStars();

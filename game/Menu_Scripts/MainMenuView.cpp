@@ -155,6 +155,11 @@ void BuildModeSelect(Node& canvas, MainMenuScript& menu) {
   auto& locks = panel.AddComponent<LockScript>();
   menu.lockScript = &locks;
   for (const ModeCard& card : kModeCards) BuildModeCard(panel, menu, locks, card);
+  // The jelly puzzle keeps no levels to pick from: its card opens the puzzle at once.
+  auto& jelly = ui::PushButton(panel, "JellyPuzzle", "button_purple", {880, 150}, {0, -770}, Color::White(), "",
+                               [&menu] { menu.OpenJellyPuzzle(); });
+  ui::Label(jelly.node(), "Name", "پازل ژله‌ای", {560, 100}, {80, 4}, 60, Color::White(), true);
+  ui::Picture(jelly.node(), "Icon", "jelly_tile", {110, 110}, {-330, 4});
   panel.AddComponent<ModeSelectScripts>();
 }
 

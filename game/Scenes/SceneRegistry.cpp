@@ -5,6 +5,8 @@
 #include "cookie/CookieModeScreen.h"
 #include "grid/GameplayScreen.h"
 #include "grid/GeneralGameplayScripts.h"
+#include "jelly/JellyGameplayScripts.h"
+#include "jelly/JellyScreen.h"
 
 namespace tarvix {
 
@@ -14,6 +16,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   // Each screen's builder is registered below, one line each.
   scenes.Register(kCookieModeScene, BuildCookieMode);
   scenes.Register(kGameplayScene, BuildGameplay);
+  scenes.Register(kJellyScene, BuildJellyMode);
 }
 
 }  // namespace tarvix

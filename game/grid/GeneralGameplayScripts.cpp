@@ -314,21 +314,15 @@ void GeneralGameplayScripts::DisableEveryDrag() {
 // --- Screen controls -------------------------------------------------------------------------
 
 void GeneralGameplayScripts::Update() {
-  if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
-  const std::string warning = IsEnglishEdition() ? "To return to main menu press back again"
-                                                 : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید");
-  if (ConfirmBackKey(*this, quitTrigger, warning)) BackToMainMenu();
+  if (BackKeyLeavesGameplay(*this, quitTrigger)) BackToMainMenu();
 }
 
 void GeneralGameplayScripts::BackToMainMenu() {
   GameManager& manager = Manager();
   manager.PlayTapClip();
   DisableEveryDrag();
-  const bool english = IsEnglishEdition();
-  if (english || Prefs::Get(keys::tutorialstate) == "promptShop") manager.backToLevelSelect = false;
-  auto& scenes = engine::Runtime::Current().scenes();
-  const char* menu = english && scenes.IsRegistered("MainMenuEnglish") ? "MainMenuEnglish" : "MainMenu";
-  if (scenes.IsRegistered(menu)) engine::LoadSceneAsync(menu);
+  if (IsEnglishEdition() || Prefs::Get(keys::tutorialstate) == "promptShop") manager.backToLevelSelect = false;
+  LoadEditionMainMenu();
 }
 
 void GeneralGameplayScripts::LoadNextLevel() {
