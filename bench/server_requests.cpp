@@ -6,6 +6,7 @@
 #include "WebService_Scripts/Models/Input/DataInputs.h"
 #include "WebService_Scripts/Models/Input/OnlineInputs.h"
 #include "engine/util/temporary_folder.h"
+#include "server/src/request_json.h"
 #include "server/src/router_core.h"
 #include "server/src/secrets.h"
 
@@ -81,5 +82,25 @@ void BM_RouteSendOnlineData(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RouteSendOnlineData);
+
+// A request object with `keys` members, as a hostile client sends it.
+std::string ManyKeys(int64_t keys) {
+  std::string body = "{";
+  for (int64_t i = 0; i < keys; ++i) body += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  return body + "\"UserToken\":5}";
+}
+
+void BM_ParseManyKeys(benchmark::State& state) {
+  const std::string body = ManyKeys(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(ParseRequestJson(body));
+}
+BENCHMARK(BM_ParseManyKeys)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The insertion-ordered parser the records use elsewhere, for comparison.
+void BM_OrderedParseManyKeys(benchmark::State& state) {
+  const std::string body = ManyKeys(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Json::parse(body));
+}
+BENCHMARK(BM_OrderedParseManyKeys)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -130,9 +130,14 @@ ServerOptions LoadOptions(const std::vector<std::string>& args) {
   }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.levels.empty()) o.levels = std::string(TARVIX_CONTENT_DIR) + "/Levels/online-levels-fa.json";
-  // The store threads only run operations (clients wait on the event loops), so a few per
-  // processor keep the store busy while some of them wait on it.
-  if (o.threads <= 0) o.threads = static_cast<int>(std::max(2u, 2 * std::thread::hardware_concurrency()));
+  // The store threads only run operations; clients wait on the event loops. SQLite's calls are
+  // short and never leave the process, so a few threads keep it busy, and more only wake one
+  // another; PostgreSQL's wait on the network, so more of them overlap their round trips.
+  if (o.threads <= 0) {
+    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+    const bool sqlite = o.DatabaseOrDefault().rfind("sqlite:", 0) == 0;
+    o.threads = static_cast<int>(sqlite ? std::max(2u, (processors + 3) / 4) : 2 * processors);
+  }
   if (o.tlsCert.empty() != o.tlsKey.empty()) throw std::invalid_argument("--tls-cert and --tls-key go together");
   o.Port();
   return o;
@@ -163,7 +168,8 @@ or a key of the JSON config file; the command line wins, then the environment, t
   --plain-http          serve plain HTTP (refused unless the address is loopback)
   --levels FILE         online levels, a JSON array of word-connect levels
                                                  [content/Levels/online-levels-fa.json]
-  --threads N           threads that run the operations on the store   [2 per processor]
+  --threads N           threads that run the operations on the store
+                        [SQLite: a quarter of the processors, at least 2; PostgreSQL: 2 per processor]
   --log true|false      one JSON log line per request on stderr            [true]
   --min-version X       clients below this version are told to update      [0]
   --is-eng true|false   the English edition flag of the initial data       [false]
