@@ -7,6 +7,7 @@
 #include "Scenes/SceneRegistry.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "app/showcase/showcase.h"
+#include "social/ShareDialog.h"
 #include "engine/platform/desktop_platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
@@ -156,6 +157,7 @@ int RunDesktop(const AppOptions& options) {
     DesktopApp app(options, std::move(script));
     RegisterGameScenes(app.scenes());
     InitialDataWebServices::RegisterWithGameManager();
+    ShareDialog::Install();  // the desktop shows what it shares, with a copy button
     app.scenes().Register(kShowcaseScene, BuildShowcase);
     app.Open(options.showcase ? kShowcaseScene : kFirstScene);
     app.Run();

@@ -80,13 +80,23 @@ bool ProbeBlocking(const std::string& url, double timeoutSeconds, const std::str
   return Perform(request, Method::Probe).has_value();
 }
 
-void PostAsync(HttpRequest request, std::function<void(std::optional<HttpResponse>)> done) {
+namespace {
+void PerformAsync(HttpRequest request, Method method, std::function<void(std::optional<HttpResponse>)> done) {
   Runtime& runtime = Runtime::Current();
   Dispatcher& dispatcher = runtime.dispatcher();
-  runtime.workers().Run([request = std::move(request), done = std::move(done), &dispatcher]() mutable {
-    auto response = PostBlocking(request);
+  runtime.workers().Run([request = std::move(request), method, done = std::move(done), &dispatcher]() mutable {
+    auto response = Perform(request, method);
     dispatcher.Post([done = std::move(done), response = std::move(response)] { done(response); });
   });
+}
+}  // namespace
+
+void PostAsync(HttpRequest request, std::function<void(std::optional<HttpResponse>)> done) {
+  PerformAsync(std::move(request), Method::Post, std::move(done));
+}
+
+void GetAsync(HttpRequest request, std::function<void(std::optional<HttpResponse>)> done) {
+  PerformAsync(std::move(request), Method::Get, std::move(done));
 }
 
 }  // namespace engine

@@ -34,5 +34,6 @@ bool ProbeBlocking(const std::string& url, double timeoutSeconds, const std::str
 // Posts on a worker of the current runtime; `done` runs exactly once, on the main thread, with
 // the response or none.
 void PostAsync(HttpRequest request, std::function<void(std::optional<HttpResponse>)> done);
+void GetAsync(HttpRequest request, std::function<void(std::optional<HttpResponse>)> done);  // the same for a GET
 
 }  // namespace engine

@@ -77,6 +77,12 @@ bool DesktopSharer::Share(const ShareRequest& request) {
     }
     where = target.string();
   }
+  if (const auto& dialog = CurrentPlatform().shareDialog) {
+    ShareRequest shown = request;
+    shown.picturePath = where;
+    dialog(shown);
+    return true;
+  }
   if (setClipboard_) setClipboard_(request.text);
   toaster_.Show(where.empty() ? "Text copied to the clipboard" : "Picture saved to " + where + "; text copied",
                 ToastLength::Long);
@@ -84,6 +90,10 @@ bool DesktopSharer::Share(const ShareRequest& request) {
 }
 
 bool DesktopSharer::ComposeSms(const std::string& number, const std::string& body) {
+  if (const auto& dialog = CurrentPlatform().shareDialog) {
+    dialog({"SMS", body, number, "", ""});
+    return true;
+  }
   if (setClipboard_) setClipboard_(body);
   toaster_.Show("SMS text copied to the clipboard" + (number.empty() ? "" : " for " + number), ToastLength::Long);
   return true;
@@ -129,6 +139,7 @@ Platform MakeDesktopPlatform(ToastQueue& queue, std::string shareFolder,
   platform.urls = std::make_unique<DesktopUrlOpener>();
   platform.notifications = std::make_unique<DesktopNotifier>();
   platform.screenCapture = std::make_unique<NoScreenCapture>();
+  platform.clipboard = std::make_unique<CallbackClipboard>(setClipboard);
   return platform;
 }
 

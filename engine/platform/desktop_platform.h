@@ -1,6 +1,6 @@
 // Desktop facilities: addresses open with xdg-open (the address is one argument, no shell);
-// sharing saves the picture under the data folder, puts the text on the clipboard (through the
-// app's hook) and tells the player where with a toast; notifications use notify-send when it is
+// sharing saves the picture under the data folder and shows both in the game's share dialog, or,
+// without one, puts the text on the clipboard (through the app's hook) and says where with a toast; notifications use notify-send when it is
 // installed; the rewarded video is an in-game clip that pays after a few seconds.
 #pragma once
 
@@ -31,6 +31,17 @@ class DesktopSharer final : public Sharer {
   std::string folder_;
   Toaster& toaster_;
   std::function<void(const std::string&)> setClipboard_;
+};
+
+class CallbackClipboard final : public Clipboard {
+ public:
+  explicit CallbackClipboard(std::function<void(const std::string&)> setText) : setText_(std::move(setText)) {}
+  void SetText(const std::string& text) override {
+    if (setText_) setText_(text);
+  }
+
+ private:
+  std::function<void(const std::string&)> setText_;
 };
 
 class DesktopNotifier final : public Notifier {

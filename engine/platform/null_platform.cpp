@@ -39,6 +39,7 @@ Platform MakeNullPlatform(ToastQueue& queue) {
   platform.notifications = std::make_unique<RecordingNotifier>();
   platform.rewardedVideo = std::make_unique<ScriptedRewardedVideo>();
   platform.screenCapture = std::make_unique<NoScreenCapture>();
+  platform.clipboard = std::make_unique<RecordingClipboard>();
   return platform;
 }
 

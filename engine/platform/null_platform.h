@@ -52,6 +52,12 @@ class ScriptedRewardedVideo final : public RewardedVideoProvider {
   bool loaded_ = false;
 };
 
+class RecordingClipboard final : public Clipboard {
+ public:
+  void SetText(const std::string& value) override { text = value; }
+  std::string text;
+};
+
 class NoScreenCapture final : public ScreenCapture {
  public:
   bool CapturePng(const std::string&) override { return false; }

@@ -76,6 +76,12 @@ class RewardedVideoProvider {
   virtual void Show() = 0;   // nothing unless loaded; showing uses the loaded ad up
 };
 
+class Clipboard {
+ public:
+  virtual ~Clipboard() = default;
+  virtual void SetText(const std::string& text) = 0;
+};
+
 // Writes what the screen shows now as a PNG file; false when there is no screen.
 class ScreenCapture {
  public:
@@ -90,6 +96,10 @@ struct Platform {
   std::unique_ptr<Notifier> notifications;
   std::unique_ptr<RewardedVideoProvider> rewardedVideo;
   std::unique_ptr<ScreenCapture> screenCapture;
+  std::unique_ptr<Clipboard> clipboard;
+  // Where a desktop shows what it shares (text and picture) when the game has put a dialog here;
+  // without one the text goes to the clipboard with a toast.
+  std::function<void(const ShareRequest&)> shareDialog;
   bool neverSleep = false;   // keep the screen awake while the game runs (the backend reads it)
 };
 

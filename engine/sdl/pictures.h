@@ -1,5 +1,7 @@
-// Textures of the pictures under content/Pictures, loaded on first use. A missing or broken
-// picture is reported once in the log and draws nothing.
+// Textures of the pictures under content/Pictures, loaded on first use; a name "file:<path>" is a
+// PNG the game wrote itself (a shared screenshot), and "file:<path>#<n>" the same file as it was
+// rewritten for the n-th time. A missing or broken picture is reported once
+// in the log and draws nothing.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include "engine/sdl/sprite.h"
 
 namespace engine::sdl {
+
+inline constexpr std::string_view kFilePicturePrefix = "file:";
 
 class Pictures {
  public:

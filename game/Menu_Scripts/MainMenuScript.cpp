@@ -15,6 +15,7 @@
 #include "Menu_Scripts/SwipeMenuScript.h"
 #include "Popup_Scripts/LoginPopup.h"
 #include "Popup_Scripts/PopupManager.h"
+#include "Popup_Scripts/SettingsPopup.h"
 #include "Popup_Scripts/SignupPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
@@ -25,6 +26,9 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/text/persian.h"
 #include "engine/tween/tweens.h"
+#include "rewards/DailyGift.h"
+#include "rewards/SpiderScript.h"
+#include "social/IntentManager.h"
 #include "story/TutorialScript.h"
 #include "jelly/JellyGameplayScripts.h"
 #include "ui/Widgets.h"
@@ -77,6 +81,8 @@ void MainMenuScript::OnDestroy() {
 
 void MainMenuScript::Start() {
   GameManager& game = Game();
+  if (rateButton) rateButton->SetActive(false);
+  SetShopButtonState();
   game.SetUiElements();
   if (game.backToLevelSelect) {
     mainPanel->SetActive(false);
@@ -84,7 +90,7 @@ void MainMenuScript::Start() {
     SelectMode(ToString(game.selectedMode));
     game.backToLevelSelect = false;
   }
-  engine::CurrentAudio().SetListenerVolume(game.isMute ? 0 : 1);
+  if (game.isMute) MuteAllSounds(); else UnMuteAllSounds();
   if (SoundManager::instance) SoundManager::instance->StopAllSounds();
   if (IsEnglishEdition()) return;
   if (!RegisterWebServices::IsRegistered(game.player)) {
@@ -94,6 +100,10 @@ void MainMenuScript::Start() {
 }
 
 void MainMenuScript::Update() {
+  if (ShowReferralEntryPopup) {
+    ShowReferralEntryPopup = false;
+    if (PopupManager::instance) PopupManager::instance->ShowReferralEntryPopup();
+  }
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
   if (BackClosesPopup()) return;
   if (!mainPanel->activeSelf()) {
@@ -107,18 +117,9 @@ void MainMenuScript::Update() {
 }
 
 bool MainMenuScript::BackClosesPopup() {
-  if (SorryPopup::instance && SorryPopup::instance->content->activeSelf()) {
-    SorryPopup::instance->ClosePopup();
-    return true;
-  }
-  // A gift waits for its claim button: back neither loses it nor leaves the menu under it.
-  if (PopupManager::instance && PopupManager::instance->claimPrizePopup->activeSelf()) return true;
-  if (signupPopup && signupPopup->isShown()) {
-    signupPopup->RejectSignup();
-    return true;
-  }
-  if (loginPopup && loginPopup->isShown()) {
-    loginPopup->Reject();
+  for (const MenuPopup& popup : popups) {
+    if (!popup.content->activeInHierarchy()) continue;
+    if (popup.onBack) popup.onBack();
     return true;
   }
   if (notEnoughStarsPanel->activeInHierarchy()) {  // over the mode select, which stays
@@ -219,6 +220,41 @@ void MainMenuScript::SetUiElements() {
   // The counters show plain digits.
   coinCounter->text = std::to_string(Game().player.CoinCount);
   starCounter->text = std::to_string(StarScripts::totalStars());
+  if (settingsPopup) settingsPopup->ShowSound(Game().isMute);
+}
+
+void MainMenuScript::SetShopButtonState() {
+  const bool due = DailyGift::IsSpideyTime();
+  if (shopGlow) shopGlow->SetActive(due);
+  if (shopGlowMask) shopGlowMask->SetActive(due);
+}
+
+void MainMenuScript::ChangeMute() {
+  GameManager& game = Game();
+  game.isMute = !game.isMute;
+  if (game.isMute) MuteAllSounds(); else UnMuteAllSounds();
+  Prefs::Set(keys::isMute, game.isMute);
+}
+
+void MainMenuScript::MuteAllSounds() {
+  if (settingsPopup) settingsPopup->ShowSound(true);
+  engine::CurrentAudio().SetListenerVolume(0);
+}
+
+void MainMenuScript::UnMuteAllSounds() {
+  if (settingsPopup) settingsPopup->ShowSound(false);
+  engine::CurrentAudio().SetListenerVolume(1);
+}
+
+void MainMenuScript::ShowSettingPopup() {
+  if (settingsPopup) settingsPopup->Show();
+  Game().PlayTapClip();
+}
+
+void MainMenuScript::RateCafeBazaar() {
+  IntentManager::OpenSetting("storeRatingPage");
+  Prefs::Set(keys::cafeBazaarComment, "true");
+  if (rateButton) rateButton->SetActive(false);
 }
 
 void MainMenuScript::LoadScene(std::string_view sceneName) {
@@ -276,6 +312,7 @@ void MainMenuScript::GoToShop() {
 }
 
 void MainMenuScript::GoToTab(engine::Vec2 tabPosition, Tab tab) {
+  if (shopGlowMask) shopGlowMask->SetActive(false);
   PanTo(tabPosition);
   currentTab = tab;
   for (std::size_t index = 0; index < tabButtons.size(); ++index) {
@@ -286,6 +323,8 @@ void MainMenuScript::GoToTab(engine::Vec2 tabPosition, Tab tab) {
     engine::KillTweens(button.image->node());
     engine::ScaleTo(button.image->node(), chosen ? 0.8f : 0.65f, duration).SetTarget(button.image->node());
   }
+  if (tab == Tab::Shop && spider && Prefs::Get(keys::tutorialstate) != "promptShop") spider->ShowSpider(false);
+  if (tab != Tab::Shop) SetShopButtonState();
   if (tab == Tab::Leaderboard) {
     if (!RegisterWebServices::IsRegistered(Game().player)) {
       ShowSignup();
@@ -313,8 +352,8 @@ void MainMenuScript::PanTo(engine::Vec2 position) {
 
 bool MainMenuScript::CanSwipe() const {
   if (!mainPanel->activeInHierarchy()) return false;
-  for (const engine::Node* popup : popupContents)
-    if (popup->activeInHierarchy()) return false;
+  for (const MenuPopup& popup : popups)
+    if (popup.content->activeInHierarchy()) return false;
   return true;
 }
 

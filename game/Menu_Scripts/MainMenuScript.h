@@ -20,7 +20,16 @@ namespace tarvix {
 class LevelSelectManager;
 class LockScript;
 class LoginPopup;
+class SettingsPopup;
 class SignupPopup;
+class SpiderScript;
+
+// A popup of the menu as the back key and the swipe see it: while its content shows, the pages
+// do not swipe and back runs onBack (nothing, when the popup must be answered by its buttons).
+struct MenuPopup {
+  engine::Node* content = nullptr;
+  std::function<void()> onBack;
+};
 
 // A tab button with its two pictures.
 struct TabButton {
@@ -43,6 +52,8 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   bool quitTrigger = false;
   Tab currentTab = Tab::Home;
   float duration = 0.2f;  // of a tab change
+  // When set, the next frame opens the friend's-code popup (and clears it).
+  static inline bool ShowReferralEntryPopup = false;
   TabPositions tabPositions;
 
   engine::Node* mainPanel = nullptr;
@@ -62,7 +73,12 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   std::array<TabButton, 3> tabButtons{};  // indexed by Tab
   SignupPopup* signupPopup = nullptr;
   LoginPopup* loginPopup = nullptr;
-  std::vector<engine::Node*> popupContents;  // while one shows, the pages do not swipe
+  SettingsPopup* settingsPopup = nullptr;
+  SpiderScript* spider = nullptr;
+  engine::Node* shopGlow = nullptr;      // behind the shop button while the daily gift waits
+  engine::Node* shopGlowMask = nullptr;  // its sparkle, hidden on every tab change
+  engine::Node* rateButton = nullptr;
+  std::vector<MenuPopup> popups;  // the topmost first
 
   // Leaving the game; by default the app closes after this frame (every change is already saved).
   static inline std::function<void()> quitApplication;
@@ -77,6 +93,12 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   void UnlockModeWithCoin();
   void CloseNotEnoughStarsPanel();
   void SetUiElements();
+  void SetShopButtonState();
+  void ChangeMute();
+  void MuteAllSounds();
+  void UnMuteAllSounds();
+  void ShowSettingPopup();
+  void RateCafeBazaar();
   void LoadScene(std::string_view sceneName);
   void LoadOnlineMode();
   void OnlinePlayOnPointerDown();  // the online area is not in this build yet

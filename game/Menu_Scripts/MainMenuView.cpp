@@ -8,11 +8,17 @@
 #include "Level_Scripts/NameHelper.h"
 #include "Menu_Scripts/MainMenuScript.h"
 #include "Menu_Scripts/SwipeMenuScript.h"
+#include "Popup_Scripts/ForceUpdatePopup.h"
 #include "Popup_Scripts/LoginPopup.h"
 #include "Popup_Scripts/PopupManager.h"
+#include "Popup_Scripts/SettingsPopup.h"
 #include "Popup_Scripts/SignupPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "engine/ui/camera.h"
+#include "rewards/PresentPopup.h"
+#include "rewards/PrizeListPopup.h"
+#include "rewards/ReferralPopup.h"
+#include "rewards/SpiderScript.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "story/StoryTeller.h"
 #include "ui/Widgets.h"
@@ -47,6 +53,14 @@ engine::Text& CounterPlate(Node& parent, std::string name, std::string icon, flo
   return text;
 }
 
+Node& RoundButton(Node& parent, std::string name, std::string plate, std::string icon, engine::Vec2 position,
+                  std::function<void()> onClick) {
+  auto& button = ui::PushButton(parent, std::move(name), std::move(plate), {120, 120}, position, Color::White(), "",
+                                std::move(onClick));
+  ui::Picture(button.node(), "Icon", std::move(icon), {72, 72}, {0, 4});
+  return button.node();
+}
+
 void BuildHomePage(Node& home, MainMenuScript& menu) {
   ui::Picture(home, "Rays", "rays", {1300, 1300}, {0, 300}, Color::Bytes(255, 220, 150, 110));
   ui::Label(home, "Logo", "تارویکس", {1000, 260}, {0, 600}, 190, ui::palette::kOrange, true);
@@ -59,6 +73,14 @@ void BuildHomePage(Node& home, MainMenuScript& menu) {
   auto& online = ui::PushButton(home, "Online", "button_purple", {520, 140}, {0, -590}, Color::White(), "بازی آنلاین",
                                 [&menu] { menu.LoadOnlineMode(); });
   ui::Picture(online.node(), "Icon", "icon_online", {80, 80}, {-190, 4});
+  RoundButton(home, "Settings", "button_round_blue", "icon_settings", {-440, 720}, [&menu] { menu.ShowSettingPopup(); });
+  menu.rateButton = &RoundButton(home, "Rate", "button_round_orange", "icon_rate", {-440, 580}, [&menu] { menu.RateCafeBazaar(); });
+  RoundButton(home, "Gifts", "button_round_green", "icon_gift", {440, 720}, [] {
+    if (PopupManager::instance) PopupManager::instance->ShowPrizeList();
+  });
+  RoundButton(home, "News", "button_round_orange", "icon_info", {440, 580}, [] {
+    if (PopupManager::instance) PopupManager::instance->NewsButton_Clicked();
+  });
 }
 
 void BuildLeaderboardPage(Node& page) {
@@ -68,10 +90,15 @@ void BuildLeaderboardPage(Node& page) {
   ui::Label(card, "Hint", "با حساب خودت در جدول هفته رقابت کن", {800, 100}, {0, 120}, 44, ui::palette::kInk);
 }
 
-void BuildShopPage(Node& page) {
-  Node& card = ui::Card(page, "Shop", {920, 1100}, {0, 40});
-  ui::Picture(card, "Chest", "chest_closed", {300, 300}, {0, 330});
-  ui::Label(card, "Title", "فروشگاه", {800, 120}, {0, 130}, 76, ui::palette::kTitle, true);
+void BuildShopPage(Node& page, MainMenuScript& menu) {
+  ui::Label(page, "Title", "فروشگاه", {800, 120}, {0, 620}, 84, ui::palette::kTitle, true);
+  menu.spider = &BuildSpider(page);
+  Node& card = ui::Card(page, "Gifts", {900, 420}, {0, -400});
+  ui::Picture(card, "Chest", "chest_closed", {220, 220}, {-270, 40});
+  ui::Label(card, "Text", "هر روز سکه هدیه بگیر", {540, 100}, {130, 110}, 46, ui::palette::kTitle, true);
+  ui::PushButton(card, "Open", "button_green", {460, 140}, {130, -50}, Color::White(), "هدیه ها", [] {
+    if (PopupManager::instance) PopupManager::instance->ShowPrizeList();
+  });
 }
 
 struct TabCard {
@@ -90,6 +117,7 @@ constexpr TabCard kTabCards[] = {
 void BuildTabBar(Node& main, MainMenuScript& menu) {
   Node& bar = ui::Picture(main, "TabBar", "board_plate", {1040, 240}, {0, -820}).node();
   for (const TabCard& card : kTabCards) {
+    if (card.tab == Tab::Shop) menu.shopGlow = &ui::Picture(bar, "ShopGlow", "glow", {330, 330}, {card.x, 10}).node();
     auto& button = ui::PushButton(bar, card.name, "button_round_blue", {260, 260}, {card.x, 10}, Color::White(), "",
                                   [&menu, tab = card.tab] {
                                     if (tab == Tab::Leaderboard) menu.LeaderBoardButtonClicked();
@@ -99,6 +127,8 @@ void BuildTabBar(Node& main, MainMenuScript& menu) {
     ui::Picture(button.node(), "Icon", card.icon, {150, 150}, {0, 6});
     const bool home = card.tab == Tab::Home;
     button.node().localScale = {home ? 0.8f : 0.65f, home ? 0.8f : 0.65f, 1};
+    if (card.tab == Tab::Shop)
+      menu.shopGlowMask = &ui::Picture(button.node(), "Sparkle", "particle_star", {90, 90}, {80, 90}).node();
     menu.tabButtons[static_cast<std::size_t>(card.tab)] = {button.node().GetComponent<engine::Image>(),
                                                            "button_round_orange", "button_round_blue"};
   }
@@ -117,7 +147,7 @@ void BuildMainPanel(Node& canvas, MainMenuScript& menu) {
   shop.localPosition = {engine::kDesignWidth, 0, 0};
   BuildLeaderboardPage(board);
   BuildHomePage(home, menu);
-  BuildShopPage(shop);
+  BuildShopPage(shop, menu);
   BuildTabBar(main, menu);
   main.AddComponent<SwipeMenuScript>();
 }
@@ -209,8 +239,21 @@ void BuildMainMenu(Node& root) {
   SignupPopup& signup = BuildAccountPopups(canvas);
   menu.signupPopup = &signup;
   menu.loginPopup = signup.loginPopup;
-  menu.popupContents = {signup.content, signup.loginPopup->content, menu.notEnoughStarsPanel, popups.claimPrizePopup,
-                        sorry.content};
+  menu.settingsPopup = &BuildSettingsPopup(canvas, menu);
+  // Topmost first: what back closes, and what stops the pages from swiping.
+  menu.popups = {
+      {popups.forceUpdatePopup->content, {}},
+      {sorry.content, [&sorry] { sorry.ClosePopup(); }},
+      {popups.claimPrizePopup, {}},
+      {popups.referralEntryPopup->content, [&popups] { popups.referralEntryPopup->Close(); }},
+      {popups.prizeListPopup->referralPopup->content, [&popups] { popups.prizeListPopup->referralPopup->Close(); }},
+      {popups.presentPopup->content, [&popups] { popups.presentPopup->HideInformationPopup(); }},
+      {signup.content, [&signup] { signup.RejectSignup(); }},
+      {signup.loginPopup->content, [&signup] { signup.loginPopup->Reject(); }},
+      {popups.prizeListPopup->content, [&popups] { popups.prizeListPopup->Close(); }},
+      {menu.settingsPopup->content, [&menu] { menu.settingsPopup->Close(); }},
+      {menu.notEnoughStarsPanel, {}},
+  };
   BuildLoadingPanel(canvas, menu);
   VideoAdManager::Ensure();
   canvas.SetActive(true);

@@ -3,9 +3,56 @@
 #include <string>
 
 #include "Helper_Scripts/GameManager.h"
+#include "Helper_Scripts/Prefs.h"
+#include "Popup_Scripts/ForceUpdatePopup.h"
+#include "Popup_Scripts/SorryPopup.h"
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
+#include "rewards/PresentPopup.h"
+#include "rewards/PrizeListPopup.h"
+#include "rewards/ReferralPopup.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
+namespace {
+
+constexpr std::string_view kLostFocusText =
+    "درصورتیکه به هر دلیل از صفحه بازی\r\n خارج شوید، برنامه از سمت شما \r\nترک زمین را برای سرور ارسال می کند.";
+
+}  // namespace
+
+ReferralPrize ReferralPrizeOf(const std::vector<RedisReferralCoins>& referralCoins) {
+  ReferralPrize prize;
+  for (const RedisReferralCoins& friendJoined : referralCoins) prize.coins += friendJoined.Coins;
+  prize.text = std::to_string(prize.coins) + " سکه جایزه شما به خاطر \r\n دعوت از " + std::to_string(referralCoins.size()) +
+               " دوست";
+  return prize;
+}
+
+void PopupManager::Awake() {
+  ClaimInstance(this);
+  GameManager::hooks.showForceUpdatePopup = [] {
+    if (instance) instance->CheckForceUpdate();
+  };
+}
+
+void PopupManager::OnDestroy() {
+  if (instance == this) GameManager::hooks.showForceUpdatePopup = {};
+  ReleaseInstance();
+}
+
+void PopupManager::Start() {
+  if (isReferralPrize) {
+    const ReferralPrize prize = ReferralPrizeOf(InitialDataWebServices::result.ReferralCoins);
+    ShowClaimPrize(prize.coins, prize.text);
+    isReferralPrize = false;
+  }
+  if (hasLostFocus) {
+    if (SorryPopup::instance) SorryPopup::instance->ShowPopup(kLostFocusText);
+    hasLostFocus = false;
+  }
+  InvokeRepeating([this] { ShowPresentPopup(); }, kFirstPresentSeconds, kPresentRepeatSeconds);
+  CheckForceUpdate();
+}
 
 void PopupManager::ShowClaimPrize(int coinCount, std::string_view text) {
   pendingCoins_ = coinCount;
@@ -24,6 +71,38 @@ void PopupManager::ClaimPrize() {
   claimPrizePopup->SetActive(false);
 }
 
+void PopupManager::ShowPresentPopup() {
+  const std::vector<ClientPresent>& presents = InitialDataWebServices::result.Presents;
+  if (!isShowPresentPopup || presents.empty() || presentPopup == nullptr) return;
+  const ClientPresent& present = presents.front();
+  const auto offered = keys::Presents(present.PresentId);
+  const int count = Prefs::Get(offered);
+  if (count >= present.ShowCount) return;
+  isShowPresentPopup = false;
+  presentPopup->ShowInformationPopup(present);
+  Prefs::Set(offered, count + 1);
+}
+
+void PopupManager::NewsButton_Clicked() {
+  const std::vector<ClientPresent>& presents = InitialDataWebServices::result.Presents;
+  if (!presents.empty() && presentPopup) presentPopup->ShowInformationPopup(presents.front());
+}
+
+void PopupManager::ShowPrizeList() {
+  if (prizeListPopup) prizeListPopup->Show();
+}
+
+void PopupManager::ShowReferralEntryPopup() {
+  if (referralEntryPopup) referralEntryPopup->Show();
+}
+
+void PopupManager::CheckForceUpdate() {
+  GameManager* game = GameManager::instance;
+  if (game == nullptr || !game->isForceUpdate || forceUpdatePopup == nullptr) return;
+  game->isForceUpdate = false;
+  forceUpdatePopup->Show();
+}
+
 PopupManager& BuildPopupManager(engine::Node& parent) {
   engine::Node& holder = parent.AddChild("PopupManager");
   holder.drawOrder = 55;
@@ -38,6 +117,11 @@ PopupManager& BuildPopupManager(engine::Node& parent) {
   ui::PushButton(card, "Claim", "button_green", {400, 150}, {0, -230}, engine::Color::White(), "دریافت",
                  [&manager] { manager.ClaimPrize(); });
   popup.SetActive(false);
+  manager.presentPopup = &BuildPresentPopup(parent);
+  manager.prizeListPopup = &BuildPrizeListPopup(parent);
+  manager.prizeListPopup->referralPopup = &BuildReferralPopup(parent);
+  manager.referralEntryPopup = &BuildReferralEntryPopup(parent);
+  manager.forceUpdatePopup = &BuildForceUpdatePopup(parent);
   return manager;
 }
 

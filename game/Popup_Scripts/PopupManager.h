@@ -1,14 +1,30 @@
-// The main menu's popups. For now: the claim-prize popup, the one road for coin gifts (the coins
-// arrive when the player presses claim).
+// The main menu's popups: the claim-prize popup, the one road for coin gifts (the coins arrive
+// when the player presses claim), and the popups the menu opens at start: the referral prize,
+// the left-the-match warning, presents and the forced update.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "WebService_Scripts/Models/Result/InitialDataResults.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/text.h"
 
 namespace tarvix {
+
+class ForceUpdatePopup;
+class PresentPopup;
+class PrizeListPopup;
+class ReferralEntryPopup;
+
+// What the friends who joined with the player's code bring: the sum and its text.
+struct ReferralPrize {
+  int coins = 0;
+  std::string text;
+};
+ReferralPrize ReferralPrizeOf(const std::vector<RedisReferralCoins>& referralCoins);
 
 class PopupManager : public engine::Component, public engine::SingleInstance<PopupManager> {
  public:
@@ -16,16 +32,28 @@ class PopupManager : public engine::Component, public engine::SingleInstance<Pop
   static inline bool isReferralPrize = false;     // the initial data listed invitation rewards
   static inline bool hasLostFocus = false;        // the player left an online match
   static inline bool isShowPresentPopup = false;  // the initial data listed presents
+  static constexpr double kFirstPresentSeconds = 2;
+  static constexpr double kPresentRepeatSeconds = 3;
 
   engine::Node* claimPrizePopup = nullptr;
   engine::Text* claimCoinText = nullptr;
   engine::Text* claimText = nullptr;
+  PresentPopup* presentPopup = nullptr;
+  PrizeListPopup* prizeListPopup = nullptr;
+  ReferralEntryPopup* referralEntryPopup = nullptr;
+  ForceUpdatePopup* forceUpdatePopup = nullptr;
 
   void ShowClaimPrize(int coinCount, std::string_view text);
   void ClaimPrize();
+  void ShowPresentPopup();    // the automatic offer, at most ShowCount times per present
+  void NewsButton_Clicked();  // the first present, whatever its count
+  void ShowPrizeList();
+  void ShowReferralEntryPopup();
+  void CheckForceUpdate();
 
-  void Awake() override { ClaimInstance(this); }
-  void OnDestroy() override { ReleaseInstance(); }
+  void Awake() override;
+  void Start() override;  // the start-up popups, in order
+  void OnDestroy() override;
 
  private:
   int pendingCoins_ = 0;

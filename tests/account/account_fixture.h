@@ -112,6 +112,18 @@ class AccountTest : public GameTest {
     return answer ? engine::Json::parse(answer->body) : engine::Json();
   }
 
+  // This device's player, registered on the server under `userName`.
+  void RegisterHere(const std::string& userName) {
+    GameManager& game = Game();
+    const RegisterInput input{userName, "secret12", 1.0, game.CheckClientCode()};
+    const auto account = Post(WebServiceName::SignUp, engine::Json(input)).get<RegisterResult>();
+    game.player.UserName = userName;
+    game.player.Password = "secret12";
+    game.playerExtra.UserToken = account.UserToken;
+    game.playerExtra.ReferralCode = account.ReferralCode;
+    game.player.Save();
+  }
+
   // An account made on another device: its token and own invitation code.
   static RegisterResult OtherDevicesAccount(const std::string& userName, const std::string& password = "secret1") {
     const RegisterInput input{userName, password, 1.0, "other-device"};

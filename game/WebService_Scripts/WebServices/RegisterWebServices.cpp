@@ -5,7 +5,7 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
 #include "Helper_Scripts/StringHelpers.h"
-#include "Helper_Scripts/TimeManager.h"
+#include "rewards/DailyGift.h"
 #include "Menu_Scripts/MainMenuScript.h"
 #include "Popup_Scripts/LoginPopup.h"
 #include "Popup_Scripts/PopupManager.h"
@@ -100,7 +100,7 @@ void TakeAccount(const LoginResult& account, const std::string& userName, const 
   Prefs::Set(keys::CupPrizeClaimedCount, 9);
   Prefs::Set(keys::currentEpisode, account.StoryEpisodeNumber);
   Prefs::Set(keys::tutorialstate, "FinishedMenu");
-  TimeManager::WriteTimestamp(keys::LastSpideyTimeNew.name, engine::DateTime::Now());
+  DailyGift::MarkClaimed();
 }
 
 }  // namespace

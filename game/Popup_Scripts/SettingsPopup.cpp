@@ -1,0 +1,74 @@
+#include "Popup_Scripts/SettingsPopup.h"
+
+#include "Helper_Scripts/GameManager.h"
+#include "Menu_Scripts/MainMenuScript.h"
+#include "ui/Widgets.h"
+#include "Popup_Scripts/LoginPopup.h"
+#include "Popup_Scripts/PopupManager.h"
+#include "Popup_Scripts/SignupPopup.h"
+#include "WebService_Scripts/WebServices/RegisterWebServices.h"
+#include "rewards/PrizeListPopup.h"
+#include "rewards/ReferralPopup.h"
+
+namespace tarvix {
+namespace {
+
+using engine::Color;
+
+// The account line: the registered name, or what a guest can do.
+std::string AccountLine(const Player& player) {
+  if (!RegisterWebServices::IsRegistered(player)) return "هنوز حساب نداری؛ ثبت نام کن یا وارد شو";
+  return "حساب تو: " + player.UserName.value_or("");
+}
+
+}  // namespace
+
+void SettingsPopup::Show() {
+  GameManager& game = *GameManager::instance;
+  ShowSound(game.isMute);
+  ui::SetText(*accountText, AccountLine(game.player));
+  content->SetActive(true);
+}
+
+void SettingsPopup::ShowSound(bool mute) {
+  soundIcon->picture = mute ? "icon_sound_off" : "icon_sound_on";
+  ui::SetText(*soundText, mute ? "صدا: خاموش" : "صدا: روشن");
+}
+
+SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu) {
+  engine::Node& holder = parent.AddChild("SettingsPopup");
+  holder.drawOrder = 48;
+  auto& popup = holder.AddComponent<SettingsPopup>();
+  engine::Node& content = holder.AddChild("Content");
+  popup.content = &content;
+  engine::Node& card = ui::PopupCard(content, {920, 1280});
+  ui::Picture(card, "Icon", "icon_settings", {150, 150}, {0, 540});
+  ui::Label(card, "Title", "تنظیمات", {760, 110}, {0, 420}, 72, ui::palette::kTitle, true);
+  auto& sound = ui::PushButton(card, "Sound", "button_orange", {640, 140}, {0, 260}, Color::White(), "",
+                               [&menu] { menu.ChangeMute(); });
+  popup.soundIcon = &ui::Picture(sound.node(), "Icon", "icon_sound_on", {90, 90}, {-240, 4});
+  popup.soundText = &ui::Label(sound.node(), "Caption", "", {440, 110}, {40, 4}, 54, Color::White(), true);
+  ui::PushButton(card, "Rate", "button_blue", {640, 130}, {0, 100}, Color::White(), "به بازی امتیاز بده",
+                 [&menu] { menu.RateCafeBazaar(); });
+  ui::PushButton(card, "Invite", "button_purple", {640, 130}, {0, -40}, Color::White(), "دعوت از دوستان", [] {
+    if (PrizeListPopup::instance && PrizeListPopup::instance->referralPopup) PrizeListPopup::instance->referralPopup->Show();
+  });
+  ui::PushButton(card, "FriendCode", "button_purple", {640, 130}, {0, -180}, Color::White(), "کد دعوت دوستم", [] {
+    if (PopupManager::instance) PopupManager::instance->ShowReferralEntryPopup();
+  });
+  popup.accountText = &ui::Label(card, "Account", "", {800, 90}, {0, -310}, 40, ui::palette::kInk);
+  ui::PushButton(card, "Account", "button_green", {640, 130}, {0, -430}, Color::White(), "ثبت نام یا ورود",
+                 [&popup, &menu] {
+                   popup.Close();
+                   RegisterWebServices::isNormal = true;  // afterwards the initial data is fetched again
+                   RegisterWebServices::isLeaderboard = false;
+                   if (menu.signupPopup) menu.signupPopup->SwitchToLogin();
+                 });
+  auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {400, 580}, Color::White(), "",
+                               [&popup] { popup.Close(); });
+  ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});
+  content.SetActive(false);
+  return popup;
+}
+
+}  // namespace tarvix

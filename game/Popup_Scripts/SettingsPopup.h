@@ -1,0 +1,32 @@
+// The settings popup: sound on or off (remembered), rating the game, the account and the
+// invitation codes.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace tarvix {
+
+class MainMenuScript;
+
+class SettingsPopup : public engine::Component, public engine::SingleInstance<SettingsPopup> {
+ public:
+  engine::Node* content = nullptr;
+  engine::Image* soundIcon = nullptr;
+  engine::Text* soundText = nullptr;
+  engine::Text* accountText = nullptr;
+
+  void Show();
+  void Close() { content->SetActive(false); }
+  bool isShown() const { return content->activeSelf(); }
+  void ShowSound(bool mute);  // the sound button's picture and caption
+
+  void Awake() override { ClaimInstance(this); }
+  void OnDestroy() override { ReleaseInstance(); }
+};
+
+SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu);
+
+}  // namespace tarvix

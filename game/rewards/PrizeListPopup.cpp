@@ -1,0 +1,96 @@
+#include "rewards/PrizeListPopup.h"
+
+#include <string>
+
+#include "Helper_Scripts/GameManager.h"
+#include "Helper_Scripts/Prefs.h"
+#include "Menu_Scripts/MainMenuScript.h"
+#include "Popup_Scripts/PopupManager.h"
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
+#include "WebService_Scripts/WebServices/RedeemCodeWebServices.h"
+#include "engine/platform/platform.h"
+#include "engine/text/persian.h"
+#include "engine/util/settings.h"
+#include "rewards/DailyGift.h"
+#include "rewards/ReferralPopup.h"
+#include "rewards/VideoAd_Scripts/VideoAdManager.h"
+
+namespace tarvix {
+namespace {
+
+constexpr std::array<OneTimePrize, 4> kOneTimePrizes = {{
+    {keys::IsTelegramJoinedClaimed, "telegramPage", "50 سکه هدیه برای عضویت در\r\n کانال تلگرام"},
+    {keys::IsInstaJoinedClaimed, "instagramPage", "50 سکه هدیه برای عضویت در\r\n صفحه اینستاگرام"},
+    {keys::IsVarendoModernClaimed, "firstPartnerAppPage", "50 سکه هدیه برای دانلود بازی\r\n وارندو مدرن"},
+    {keys::IsMelodrixClaimed, "secondPartnerAppPage", "50 سکه هدیه برای دانلود بازی\r\n ملودریکس"},
+}};
+
+void OpenSetting(std::string_view setting) {
+  const std::string address = engine::Settings::Get(setting);
+  if (!address.empty() && engine::CurrentPlatform().urls) engine::CurrentPlatform().urls->Open(address);
+}
+
+}  // namespace
+
+const OneTimePrize& PrizeOf(OneTimePrizeId id) { return kOneTimePrizes[static_cast<std::size_t>(id)]; }
+
+void PrizeListPopup::Show() {
+  const bool recovered = Prefs::Get(keys::AccountRecovered);
+  secondPartnerButton->SetActive(InitialDataWebServices::result.Activator);
+  dailyRewardButton->interactable = DailyGift::IsSpideyTime();
+  for (std::size_t index = 0; index < kOneTimePrizes.size(); ++index)
+    badges[index]->SetActive(!recovered && !Prefs::Get(kOneTimePrizes[index].claimed));
+  FixedUpdate();
+  content->SetActive(true);
+}
+
+void PrizeListPopup::Close() { content->SetActive(false); }
+
+void PrizeListPopup::FixedUpdate() {
+  if (content && content->activeSelf() && videoButton)
+    videoButton->interactable = VideoAdManager::instance && VideoAdManager::instance->IsAdAvailable();
+}
+
+void PrizeListPopup::ClaimDailyReward() {
+  if (!dailyRewardButton->interactable) return;
+  if (PopupManager::instance) PopupManager::instance->ShowClaimPrize(kDailyRewardCoins, "25 سکه جایزه روزانه");
+  DailyGift::MarkClaimed();
+  if (MainMenuScript::instance) MainMenuScript::instance->SetShopButtonState();
+  dailyRewardButton->interactable = false;
+}
+
+void PrizeListPopup::WatchVideoButton_Clicked() {
+  if (VideoAdManager::instance) VideoAdManager::instance->ShowAd();
+}
+
+void PrizeListPopup::ReferralButton_Clicked() {
+  if (referralPopup) referralPopup->Show();
+}
+
+void PrizeListPopup::ClaimOneTimePrize(OneTimePrizeId id) {
+  const OneTimePrize& prize = PrizeOf(id);
+  OpenSetting(prize.addressSetting);
+  if (!Prefs::Get(prize.claimed) && !Prefs::Get(keys::AccountRecovered) && PopupManager::instance)
+    PopupManager::instance->ShowClaimPrize(kOneTimePrizeCoins, prize.text);
+  Prefs::Set(prize.claimed, true);
+  badges[static_cast<std::size_t>(id)]->SetActive(false);
+}
+
+void PrizeListPopup::RedeemCode() {
+  RedeemCodeWebServices::RedeemCode(redeemField->text, [](int coins) {
+    if (instance) instance->ShowRedeemOutcome(coins);
+  });
+}
+
+void PrizeListPopup::ShowRedeemOutcome(int coins) {
+  redeemField->SetText("");
+  if (coins <= 0) {
+    redeemField->placeholder = engine::PersianDisplay("کد جایزه نامعتبر است");
+    return;
+  }
+  if (PopupManager::instance)
+    PopupManager::instance->ShowClaimPrize(coins, std::to_string(coins) + " سکه هدیه برای استفاده از\r\n کد جایزه");
+  redeemField->placeholder = engine::PersianDisplay("کد جایزه را اینجا وارد نمایید...");
+}
+
+}  // namespace tarvix

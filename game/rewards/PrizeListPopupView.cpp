@@ -1,0 +1,67 @@
+// The gifts popup's nodes: a card of gift buttons over the dimmed menu.
+#include <string>
+
+#include "ui/Widgets.h"
+#include "Popup_Scripts/FormWidgets.h"
+#include "engine/text/persian.h"
+#include "rewards/PrizeListPopup.h"
+
+namespace tarvix {
+namespace {
+
+using engine::Color;
+
+struct OneTimeButton {
+  OneTimePrizeId id;
+  const char* caption;
+  const char* picture;
+  engine::Vec2 position;
+};
+
+constexpr OneTimeButton kOneTimeButtons[] = {
+    {OneTimePrizeId::Telegram, "کانال تلگرام", "button_blue", {-210, 180}},
+    {OneTimePrizeId::Instagram, "صفحه اینستاگرام", "button_purple", {210, 180}},
+    {OneTimePrizeId::FirstPartnerApp, "وارندو مدرن", "button_orange", {-210, 40}},
+    {OneTimePrizeId::SecondPartnerApp, "ملودریکس", "button_red", {210, 40}},
+};
+
+}  // namespace
+
+PrizeListPopup& BuildPrizeListPopup(engine::Node& parent) {
+  engine::Node& holder = parent.AddChild("PrizeListPopup");
+  holder.drawOrder = 48;
+  auto& popup = holder.AddComponent<PrizeListPopup>();
+  engine::Node& content = holder.AddChild("Content");
+  popup.content = &content;
+  engine::Node& card = ui::PopupCard(content, {960, 1500});
+  ui::Picture(card, "Icon", "icon_gift", {160, 160}, {0, 700});
+  ui::Label(card, "Title", "هدیه ها", {760, 110}, {0, 580}, 76, ui::palette::kTitle, true);
+  popup.dailyRewardButton = &ui::PushButton(card, "Daily", "button_green", {780, 130}, {0, 450}, Color::White(),
+                                            "جایزه روزانه: 25 سکه", [&popup] { popup.ClaimDailyReward(); });
+  popup.videoButton = &ui::PushButton(card, "Video", "button_orange", {780, 130}, {0, 315}, Color::White(),
+                                      "تماشای ویدیو و سکه", [&popup] { popup.WatchVideoButton_Clicked(); });
+  ui::Picture(popup.videoButton->node(), "Icon", "icon_video", {80, 80}, {-320, 4});
+  for (const OneTimeButton& entry : kOneTimeButtons) {
+    auto& button = ui::PushButton(card, entry.caption, entry.picture, {400, 120}, entry.position, Color::White(), entry.caption,
+                                  [&popup, id = entry.id] { popup.ClaimOneTimePrize(id); });
+    engine::Node& badge = ui::Picture(button.node(), "Badge", "coin_small", {70, 70}, {-185, 45}).node();
+    engine::Text& amount = ui::Label(badge, "Amount", "50", {90, 50}, {0, -45}, 34, ui::palette::kTitle, true);
+    amount.rightToLeft = false;
+    popup.badges[static_cast<std::size_t>(entry.id)] = &badge;
+    if (entry.id == OneTimePrizeId::SecondPartnerApp) popup.secondPartnerButton = &button.node();
+  }
+  ui::PushButton(card, "Referral", "button_purple", {780, 130}, {0, -110}, Color::White(), "دعوت از دوستان",
+                 [&popup] { popup.ReferralButton_Clicked(); });
+  ui::Label(card, "RedeemTitle", "کد جایزه داری؟", {760, 80}, {0, -235}, 44, ui::palette::kTitle, true);
+  popup.redeemField = &ui::TextField(card, "RedeemCode", "کد جایزه را اینجا وارد نمایید...", {640, 120}, {0, -345});
+  popup.redeemField->rightToLeft = false;
+  ui::PushButton(card, "Redeem", "button_green", {420, 130}, {0, -500}, Color::White(), "ثبت کد",
+                 [&popup] { popup.RedeemCode(); });
+  auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {410, 700}, Color::White(), "",
+                               [&popup] { popup.Close(); });
+  ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});
+  content.SetActive(false);
+  return popup;
+}
+
+}  // namespace tarvix

@@ -1,0 +1,87 @@
+#include "rewards/ReferralPopup.h"
+
+#include "Helper_Scripts/GameManager.h"
+#include "ui/Widgets.h"
+#include "Popup_Scripts/FormWidgets.h"
+#include "WebService_Scripts/WebServices/RegisterWebServices.h"
+#include "engine/util/content.h"
+#include "engine/util/settings.h"
+#include "social/IntentManager.h"
+#include "social/ShareTexts.h"
+
+namespace tarvix {
+namespace {
+
+using engine::Color;
+
+std::string Invitation(ReferralChannel channel) {
+  return ReferralShareText(channel, engine::Settings::Get("shareDownloadLink"));
+}
+
+}  // namespace
+
+void ReferralPopup::Show() {
+  codeText->text = GameManager::instance->playerExtra.ReferralCode.value_or("");
+  content->SetActive(true);
+}
+
+void ReferralPopup::ShareWithChooser() { IntentManager::Share(Invitation(ReferralChannel::Chooser), "تارویکس", "ارسال با کدام اپ؟"); }
+
+void ReferralPopup::ShareReferralWithSms() { IntentManager::Sms(Invitation(ReferralChannel::Sms)); }
+
+void ReferralPopup::ShareReferralWithTelegram() {
+  IntentManager::Share(Invitation(ReferralChannel::Telegram), "", "با کدام اپ؟", {}, SocialNetworkType::Telegram);
+}
+
+void ReferralPopup::OnAllow() {
+  const std::string card = (engine::ContentFolder() / "Pictures" / "share_card.png").string();
+  IntentManager::Share(Invitation(ReferralChannel::Telegram), "", "با کدام اپ؟", card, SocialNetworkType::Telegram);
+}
+
+void ReferralEntryPopup::VerifyReferralCode() {
+  RegisterWebServices::VerifyReferralCode(codeField->text);
+  Close();
+}
+
+ReferralPopup& BuildReferralPopup(engine::Node& parent) {
+  engine::Node& holder = parent.AddChild("ReferralPopup");
+  holder.drawOrder = 52;
+  auto& popup = holder.AddComponent<ReferralPopup>();
+  engine::Node& content = holder.AddChild("Content");
+  popup.content = &content;
+  engine::Node& card = ui::PopupCard(content, {920, 1100});
+  ui::Picture(card, "Icon", "icon_share", {160, 160}, {0, 430});
+  ui::Label(card, "Title", "دوستانت را دعوت کن", {800, 110}, {0, 300}, 66, ui::palette::kTitle, true);
+  ui::Label(card, "Hint", "هر دوستی که با کد تو ثبت نام کند، برایت سکه می آورد", {820, 120}, {0, 190}, 40);
+  engine::Node& plate = ui::Picture(card, "CodePlate", "word_plate", {560, 130}, {0, 50}).node();
+  popup.codeText = &ui::Label(plate, "Code", "", {520, 110}, {0, 0}, 64, ui::palette::kTitle, true);
+  popup.codeText->rightToLeft = false;
+  ui::PushButton(card, "Share", "button_green", {600, 130}, {0, -120}, Color::White(), "ارسال دعوت", [&popup] { popup.ShareWithChooser(); });
+  ui::PushButton(card, "Sms", "button_blue", {290, 120}, {-155, -280}, Color::White(), "پیامک", [&popup] { popup.ShareReferralWithSms(); });
+  ui::PushButton(card, "Telegram", "button_blue", {290, 120}, {155, -280}, Color::White(), "تلگرام",
+                 [&popup] { popup.ShareReferralWithTelegram(); });
+  ui::PushButton(card, "Card", "button_purple", {600, 120}, {0, -420}, Color::White(), "ارسال کارت دعوت", [&popup] { popup.OnAllow(); });
+  auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {390, 480}, Color::White(), "", [&popup] { popup.Close(); });
+  ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});
+  content.SetActive(false);
+  return popup;
+}
+
+ReferralEntryPopup& BuildReferralEntryPopup(engine::Node& parent) {
+  engine::Node& holder = parent.AddChild("ReferralEntryPopup");
+  holder.drawOrder = 52;
+  auto& popup = holder.AddComponent<ReferralEntryPopup>();
+  engine::Node& content = holder.AddChild("Content");
+  popup.content = &content;
+  engine::Node& card = ui::PopupCard(content, {900, 700});
+  ui::Label(card, "Title", "کد دعوت دوستت را بنویس", {800, 110}, {0, 220}, 60, ui::palette::kTitle, true);
+  popup.codeField = &ui::TextField(card, "Code", "کد دعوت", {700, 120}, {0, 50});
+  popup.codeField->rightToLeft = false;
+  ui::PushButton(card, "Accept", "button_green", {460, 140}, {0, -160}, Color::White(), "ثبت کد", [&popup] { popup.VerifyReferralCode(); });
+  auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {380, 280}, Color::White(), "", [&popup] { popup.Close(); });
+  ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});
+  content.SetActive(false);
+  return popup;
+}
+
+}  // namespace tarvix

@@ -1,0 +1,65 @@
+#include "social/ShareDialog.h"
+
+#include "ui/Widgets.h"
+#include "engine/runtime/runtime.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/persian.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/toast.h"
+
+namespace tarvix {
+
+void ShareDialog::Show(const engine::ShareRequest& request) {
+  text_ = request.text;
+  ui::SetText(*titleText, request.subject.empty() ? "اشتراک گذاری" : request.subject);
+  ui::SetText(*bodyText, request.text);
+  picture->node().SetActive(!request.picturePath.empty());
+  if (!request.picturePath.empty())
+    picture->picture = "file:" + request.picturePath + "#" + std::to_string(++shownPictures_);
+  content->SetActive(true);
+}
+
+void ShareDialog::CopyText() {
+  if (auto& clipboard = engine::CurrentPlatform().clipboard) clipboard->SetText(text_);
+  engine::ShowToast(engine::PersianDisplay("متن کپی شد"));
+}
+
+void ShareDialog::Close() { content->SetActive(false); }
+
+void ShareDialog::Update() {
+  if (isShown() && engine::CurrentInput().GetKeyDown(engine::Key::Back)) Close();
+}
+
+ShareDialog& ShareDialog::Ensure() {
+  if (instance == nullptr) {
+    engine::Node& holder = engine::Runtime::Current().scenes().persistentRoot().AddChild("ShareDialog");
+    holder.AddComponent<engine::Canvas>();
+    holder.drawOrder = 300;
+    holder.AddComponent<ShareDialog>();
+  }
+  return *instance;
+}
+
+void ShareDialog::Install() {
+  engine::CurrentPlatform().shareDialog = [](const engine::ShareRequest& request) { Ensure().Show(request); };
+}
+
+void ShareDialog::Awake() {
+  ClaimInstance(this);
+  engine::Node& root = node();
+  engine::Node& panel = root.AddChild("Content");
+  content = &panel;
+  engine::Node& card = ui::PopupCard(panel, {960, 1500});
+  titleText = &ui::Label(card, "Title", "", {800, 110}, {0, 650}, 68, ui::palette::kTitle, true);
+  picture = &ui::Picture(card, "Picture", "", {420, 746}, {0, 200});
+  picture->preserveAspect = true;
+  bodyText = &ui::Label(card, "Text", "", {860, 380}, {0, -390}, 36, ui::palette::kInk);
+  ui::PushButton(card, "Copy", "button_green", {460, 140}, {-220, -650}, engine::Color::White(), "کپی متن",
+                 [this] { CopyText(); });
+  ui::PushButton(card, "Close", "button_red", {340, 140}, {260, -650}, engine::Color::White(), "بستن",
+                 [this] { Close(); });
+  panel.SetActive(false);
+}
+
+}  // namespace tarvix

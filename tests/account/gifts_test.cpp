@@ -1,0 +1,177 @@
+// Presents, the gifts popup, the spider, redeem codes and referral prizes, against the real
+// server where the server decides.
+#include "Helper_Scripts/TrustedClock.h"
+#include "engine/platform/null_platform.h"
+#include "rewards/DailyGift.h"
+#include "rewards/PresentPopup.h"
+#include "rewards/PrizeListPopup.h"
+#include "rewards/SpiderScript.h"
+#include "tests/account/account_fixture.h"
+
+namespace tarvix::testing {
+namespace {
+
+class GiftsTest : public AccountTest {
+ protected:
+  GiftsTest() {
+    WriteContent("settings.json", R"({"telegramPage": "https://t.me/tarvix_game", "instagramPage": "https://instagram.example/t",
+                                      "firstPartnerAppPage": "https://store.example/a", "secondPartnerAppPage": "https://store.example/b"})");
+    engine::Settings::Reload();
+    TrustedClock::source = [this] { return now; };
+  }
+  ~GiftsTest() override { TrustedClock::source = {}; }
+
+  static PopupManager& Popups() { return *PopupManager::instance; }
+  static PrizeListPopup& Gifts() { return *PrizeListPopup::instance; }
+  static bool Claiming() { return Popups().claimPrizePopup->activeSelf(); }
+  std::vector<std::string>& Opened() {
+    return static_cast<engine::RecordingUrlOpener&>(*engine::CurrentPlatform().urls).opened;
+  }
+
+  engine::DateTime now = *engine::DateTime::ParseSqlText("2026-12-25 10:00:00");
+};
+
+TEST_F(GiftsTest, APresentIsOfferedByItsShowCountAndItsGiftPaidOnce) {
+  GameServer server(data);
+  ClientPresent present;
+  present.Title = "هدیه زمستان";
+  present.Description = "برای همه بازیکنان";
+  present.Gift = 30;
+  present.ShowCount = 2;
+  server.store().AddPresent(present);
+  RegisterHere("Sara");
+  Menu();
+  PresentPopup& popup = *PresentPopup::instance;
+  const auto answerAndWait = [&] {
+    InitialDataWebServices::GetInitialData(false, {});
+    Settle();
+    runtime.Advance(3.5);  // the offer comes 2 s after the menu opened, then every 3 s
+  };
+
+  answerAndWait();
+  ASSERT_TRUE(popup.content->activeSelf());
+  EXPECT_EQ(popup.titleText->text, Shown("هدیه زمستان"));
+  const int coins = Game().player.CoinCount;
+  popup.LaunchExternalUrl();
+  EXPECT_FALSE(popup.content->activeSelf());
+  ASSERT_TRUE(Claiming());
+  Popups().ClaimPrize();
+  EXPECT_EQ(Game().player.CoinCount, coins + 30);
+
+  answerAndWait();
+  ASSERT_TRUE(popup.content->activeSelf()) << "offered a second time";
+  popup.LaunchExternalUrl();
+  EXPECT_TRUE(popup.content->activeSelf()) << "no link and the gift taken: the popup stays";
+  EXPECT_FALSE(Claiming());
+  popup.HideInformationPopup();
+
+  answerAndWait();
+  EXPECT_FALSE(popup.content->activeSelf()) << "its show count is spent";
+  Popups().NewsButton_Clicked();
+  EXPECT_TRUE(popup.content->activeSelf()) << "the news button still shows it";
+}
+
+TEST_F(GiftsTest, TheDailyRewardAndTheSpiderShareTwentyFourHours) {
+  Game().player.UserName = "Sara";
+  MainMenuScript& menu = Menu();
+  EXPECT_TRUE(menu.shopGlow->activeSelf()) << "the first day's gift waits";
+  Popups().ShowPrizeList();
+  ASSERT_TRUE(Gifts().dailyRewardButton->interactable);
+  Gifts().ClaimDailyReward();
+  ASSERT_TRUE(Claiming());
+  EXPECT_EQ(Popups().claimCoinText->text, Shown("25"));
+  Popups().ClaimPrize();
+  EXPECT_FALSE(Gifts().dailyRewardButton->interactable);
+  EXPECT_FALSE(menu.shopGlow->activeSelf());
+  Gifts().Close();
+
+  now.instant += std::chrono::hours(23);
+  menu.ShopButtonClicked();
+  EXPECT_FALSE(menu.spider->spider->activeSelf()) << "not before 24 hours";
+  menu.HomeButtonClicked();
+
+  now.instant += std::chrono::hours(2);
+  menu.ShopButtonClicked();
+  ASSERT_TRUE(menu.spider->spider->activeSelf());
+  runtime.Advance(2.1);
+  EXPECT_FLOAT_EQ(menu.spider->spider->localPosition.y, SpiderScript::kShownHeight);
+  const int coins = Game().player.CoinCount;
+  menu.spider->ClaimPrize();
+  EXPECT_EQ(Game().player.CoinCount, coins + SpiderScript::kGiftCoins) << "the spider pays at once";
+  EXPECT_EQ(Player::Load().CoinCount, coins + SpiderScript::kGiftCoins);
+  const auto& scheduled = static_cast<engine::RecordingNotifier&>(*engine::CurrentPlatform().notifications).scheduled;
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_DOUBLE_EQ(scheduled[0].delaySeconds, 24 * 3600);
+  EXPECT_FALSE(DailyGift::IsSpideyTime());
+  runtime.Advance(2.1);
+  EXPECT_FALSE(menu.spider->spider->activeSelf());
+  Popups().ShowPrizeList();
+  EXPECT_FALSE(Gifts().dailyRewardButton->interactable) << "the spider's claim postpones the daily reward too";
+}
+
+TEST_F(GiftsTest, ARedeemCodeIsAcceptedOnceAndRefusedTheSecondTime) {
+  GameServer server(data);
+  server.store().PutRedeemCode("WINTER26", 120, 0, 0);
+  RegisterHere("Sara");
+  Menu();
+  Popups().ShowPrizeList();
+  const int coins = Game().player.CoinCount;
+  Gifts().redeemField->SetText("WINTER26");
+  Gifts().RedeemCode();
+  Settle();
+  ASSERT_TRUE(Claiming());
+  EXPECT_EQ(Popups().claimCoinText->text, Shown("120"));
+  Popups().ClaimPrize();
+  EXPECT_EQ(Game().player.CoinCount, coins + 120);
+  EXPECT_EQ(Gifts().redeemField->text, "");
+
+  Gifts().redeemField->SetText("WINTER26");
+  Gifts().RedeemCode();
+  Settle();
+  EXPECT_FALSE(Claiming());
+  EXPECT_EQ(Gifts().redeemField->text, "");
+  EXPECT_EQ(Gifts().redeemField->placeholder, Shown("کد جایزه نامعتبر است"));
+  EXPECT_EQ(Game().player.CoinCount, coins + 120);
+}
+
+TEST_F(GiftsTest, OneTimePrizesPayOnceAndNotAtAllForARecoveredAccount) {
+  Game().player.UserName = "Sara";
+  Menu();
+  Popups().ShowPrizeList();
+  Gifts().ClaimOneTimePrize(OneTimePrizeId::Telegram);
+  ASSERT_TRUE(Claiming());
+  EXPECT_EQ(Popups().claimCoinText->text, Shown("50"));
+  Popups().ClaimPrize();
+  Gifts().ClaimOneTimePrize(OneTimePrizeId::Telegram);
+  EXPECT_FALSE(Claiming());
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"https://t.me/tarvix_game", "https://t.me/tarvix_game"}));
+  EXPECT_FALSE(Gifts().badges[0]->activeSelf());
+  EXPECT_TRUE(Gifts().badges[1]->activeSelf());
+  EXPECT_FALSE(Gifts().secondPartnerButton->activeSelf()) << "shown only when the server's answer says so";
+
+  Prefs::Set(keys::AccountRecovered, true);
+  Gifts().Close();
+  Popups().ShowPrizeList();
+  for (engine::Node* badge : Gifts().badges) EXPECT_FALSE(badge->activeSelf());
+  Gifts().ClaimOneTimePrize(OneTimePrizeId::Instagram);
+  EXPECT_FALSE(Claiming());
+  EXPECT_EQ(Opened().back(), "https://instagram.example/t") << "the address still opens";
+}
+
+TEST_F(GiftsTest, FriendsWhoJoinedArePaidAsOneSumWhenTheMenuOpens) {
+  const std::vector<RedisReferralCoins> three = {{"a", 50}, {"b", 50}, {"c", 50}};
+  const ReferralPrize prize = ReferralPrizeOf(three);
+  EXPECT_EQ(prize.coins, 150);
+  EXPECT_EQ(prize.text, "150 سکه جایزه شما به خاطر \r\n دعوت از 3 دوست");
+
+  Game().player.UserName = "Sara";
+  InitialDataWebServices::result.ReferralCoins = three;
+  PopupManager::isReferralPrize = true;
+  Menu();
+  ASSERT_TRUE(Claiming());
+  EXPECT_EQ(Popups().claimCoinText->text, Shown("150"));
+  EXPECT_FALSE(PopupManager::isReferralPrize);
+}
+
+}  // namespace
+}  // namespace tarvix::testing
