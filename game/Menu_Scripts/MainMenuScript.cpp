@@ -351,7 +351,7 @@ void MainMenuScript::PanTo(engine::Vec2 position) {
 }
 
 bool MainMenuScript::CanSwipe() const {
-  if (!mainPanel->activeInHierarchy()) return false;
+  if (!mainPanel->activeInHierarchy() || notEnoughStarsPanel->activeInHierarchy()) return false;
   for (const MenuPopup& popup : popups)
     if (popup.content->activeInHierarchy()) return false;
   return true;

@@ -252,7 +252,6 @@ void BuildMainMenu(Node& root) {
       {signup.loginPopup->content, [&signup] { signup.loginPopup->Reject(); }},
       {popups.prizeListPopup->content, [&popups] { popups.prizeListPopup->Close(); }},
       {menu.settingsPopup->content, [&menu] { menu.settingsPopup->Close(); }},
-      {menu.notEnoughStarsPanel, {}},
   };
   BuildLoadingPanel(canvas, menu);
   VideoAdManager::Ensure();

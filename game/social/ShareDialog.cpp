@@ -1,6 +1,7 @@
 #include "social/ShareDialog.h"
 
 #include "ui/Widgets.h"
+#include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
