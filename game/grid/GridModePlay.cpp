@@ -45,7 +45,10 @@ int GridModePlay::PickedLevel() const {
   const int picked = LevelSelectManager::selectedLevelNumber;
   const int newest = static_cast<int>(CompletedList().size());
   const int number = picked > 0 ? picked - 1 : newest;
-  return std::clamp(number, 0, std::max(static_cast<int>(levels.size()) - 1, 0));
+  // Numbers may leave gaps, so the last one is the catalog's largest number, not its size.
+  int last = 0;
+  for (const GeneralLevel& level : levels) last = std::max(last, level.LevelNumber);
+  return std::clamp(number, 0, last);
 }
 
 std::vector<GeneralLevel> LoadGridCatalog(std::string_view baseName, Lang lang) {

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cctype>
+
+#include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
 #include "engine/text/persian.h"
@@ -115,6 +118,22 @@ TEST_F(GridScreenTest, SecondDonutModePlaysTheSameLevelsIntoItsOwnListWithoutMea
   EXPECT_EQ(Game().player.DonutMode1FaCompletedLevels, (std::vector<std::string>{"f01-a"}));
 }
 
+TEST_F(GridScreenTest, TheEnglishEditionContinuesAfterTheLastCompletedLevelWhateverWasPicked) {
+  WriteContent("Levels/donut1-levels-en.json", R"([
+    {"LevelId": "e01-a", "LevelNumber": 0, "CharList": ["t", "e", "a"], "Answers": ["tea"], "Hints": ["a drink"],
+     "FixedLettersIndex": [-1], "AnswersIndex": ["1,2,3"], "CellNumbers": [4560, 4576, 4592]},
+    {"LevelId": "e01-b", "LevelNumber": 1, "CharList": ["s", "e", "a"], "Answers": ["sea"], "Hints": ["salt water"],
+     "FixedLettersIndex": [-1], "AnswersIndex": ["1,2,3"], "CellNumbers": [4560, 4576, 4592]}])");
+  Game().player.DonutMode1Lang = Lang::En;
+  Game().player.DonutMode1EnCompletedLevels = {"e01-a"};
+  InitialDataWebServices::result.isEng = true;
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 1);
+  InitialDataWebServices::result.isEng = false;
+  EXPECT_EQ(board.levelScript.currentLevel.LevelId, "e01-b");
+  EXPECT_EQ(Tile(1).donutText->text.size(), 1u);  // English letters are drawn as they are, capitalised
+  EXPECT_EQ(Tile(1).donutText->text, std::string(1, static_cast<char>(std::toupper(Tile(1).text()[0]))));
+}
+
 TEST_F(GridScreenTest, BonzaGivesItsRuleLettersShowsTheQuestionAndDrawsNoArrows) {
   GeneralGameplayScripts& board = Open(GameplayModes::BonzaMode, 1);
   ASSERT_EQ(board.donutList.size(), 14u);
@@ -138,9 +157,26 @@ TEST_F(GridScreenTest, NextLevelAfterAReplayAndPastTheEndOfTheCatalog) {
   EXPECT_EQ(board.levelScript.currentLevel.LevelId, "f01-c");
   EXPECT_FALSE(AllLevelsFinishedPanel::instance->shown());
 
-  board.levelScript.currentLevel.LevelNumber = 4;
+  board.levelScript.currentLevel.LevelNumber = 5;
   EXPECT_FALSE(DonutGameplayScripts::instance->LoadNextDonutLevel());
   EXPECT_TRUE(AllLevelsFinishedPanel::instance->shown());
+}
+
+TEST_F(GridScreenTest, LevelSelectInsideTheScreenLoadsThePickedLevelAndForgetsThePaidMeanings) {
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 1);
+  Hints().isMeaningHintUsed = true;
+  board.levelSelect->Open();
+  runtime.AdvanceFrames(1);
+  board.levelSelect->OpenLevel(3);
+  EXPECT_EQ(board.levelScript.currentLevel.LevelId, "f01-c");
+  EXPECT_FALSE(Hints().isMeaningHintUsed);
+  EXPECT_TRUE(Hints().MeaningHintButton->node().activeSelf());
+}
+
+TEST_F(GridScreenTest, PersianFirstDonutModeDropsTheMeaningHintFromLevel370) {
+  Open(GameplayModes::DonutMode_1, 371);
+  EXPECT_EQ(Board().levelScript.currentLevel.LevelId, "f03-a");
+  EXPECT_FALSE(Hints().MeaningHintButton->node().activeSelf());
 }
 
 TEST_F(GridScreenTest, ABrokenLevelIsLoggedAndLeadsBackToTheMenu) {

@@ -24,7 +24,8 @@ namespace tarvix::testing {
 
 // Cells 16 apart on one row of the 96-cell grid are neighbours.
 // 0: one word of three letters. 1: two anagrams on two rows. 2: the middle letter given.
-// 3: one word of five letters. 4: a path naming a position the level lacks.
+// 3: one word of five letters. 4: a path naming a position the level lacks. 370: the first level
+// of the second variant.
 inline constexpr char kDonutCatalog[] = R"([
   {"LevelId": "f01-a", "LevelNumber": 0, "CharList": ["س", "ر", "د"], "Answers": ["سرد"], "Hints": ["خنک"],
    "FixedLettersIndex": [-1], "AnswersIndex": ["1,2,3"], "CellNumbers": [4560, 4576, 4592]},
@@ -36,7 +37,9 @@ inline constexpr char kDonutCatalog[] = R"([
   {"LevelId": "f01-d", "LevelNumber": 3, "CharList": ["پ", "ن", "ج", "ر", "ه"], "Answers": ["پنجره"], "Hints": ["دریچه"],
    "FixedLettersIndex": [-1], "AnswersIndex": ["1,2,3,4,5"], "CellNumbers": [4544, 4560, 4576, 4592, 4608]},
   {"LevelId": "f01-e", "LevelNumber": 4, "CharList": ["ب", "ا", "د"], "Answers": ["باد"], "Hints": ["هوا"],
-   "FixedLettersIndex": [-1], "AnswersIndex": ["1,2,4"], "CellNumbers": [4560, 4576, 4592]}
+   "FixedLettersIndex": [-1], "AnswersIndex": ["1,2,4"], "CellNumbers": [4560, 4576, 4592]},
+  {"LevelId": "f03-a", "LevelNumber": 370, "CharList": ["ب", "ا", "د"], "Answers": ["باد"], "Hints": [],
+   "FixedLettersIndex": [-1], "AnswersIndex": ["1,2,3"], "CellNumbers": [4560, 4576, 4592]}
 ])";
 
 // Bonza level 0: five answers over fourteen letters on the 9-column grid.
