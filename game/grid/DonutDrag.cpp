@@ -33,6 +33,8 @@ void DonutDrag::OnDragStart(const engine::DragEvent& event) {
   if (HintScript::instance) HintScript::instance->DisableHintButtons();
   board->DisableAllOtherDrags(*tile);
   GameManager::instance->PlayDonutChooseTileClip();
+  // A tile still on its way home or through a swap follows the finger from where it is.
+  engine::KillTweens(node());
   restingDrawOrder_ = node().drawOrder;
   node().drawOrder = kHeldDrawOrder;
   engine::ScaleTo(node(), scales[1], kGrowSeconds);
