@@ -4,6 +4,7 @@
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
+#include "engine/ui/toast.h"
 #include "engine/text/persian.h"
 #include "grid/BonzaGameplayScripts.h"
 #include "grid/DonutGameplayScripts.h"
@@ -177,6 +178,20 @@ TEST_F(GridScreenTest, PersianFirstDonutModeDropsTheMeaningHintFromLevel370) {
   Open(GameplayModes::DonutMode_1, 371);
   EXPECT_EQ(Board().levelScript.currentLevel.LevelId, "f03-a");
   EXPECT_FALSE(Hints().MeaningHintButton->node().activeSelf());
+}
+
+TEST_F(GridScreenTest, TheBackKeyWarnsFirstAndLeavesOnASecondPressWithinTwoSeconds) {
+  Open(GameplayModes::DonutMode_1, 1);
+  runtime.input().KeyDown(engine::Key::Back);
+  runtime.AdvanceFrames(1);
+  EXPECT_NE(runtime.toasts().current(), nullptr);
+  runtime.Advance(2.1);
+  runtime.input().KeyDown(engine::Key::Back);  // too late: a warning again
+  runtime.AdvanceFrames(3);
+  EXPECT_EQ(runtime.scenes().activeSceneName(), kGameplayScene);
+  runtime.input().KeyDown(engine::Key::Back);
+  runtime.AdvanceFrames(3);
+  EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
 }
 
 TEST_F(GridScreenTest, ABrokenLevelIsLoggedAndLeadsBackToTheMenu) {
