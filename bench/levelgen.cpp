@@ -2,6 +2,8 @@
 // dictionary and the content check, per level, on one core.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "tools/levelgen/CookieLevels.h"
 
 namespace {
@@ -15,13 +17,15 @@ const content::Lexicon& English() {
   return lexicon;
 }
 
-// Levels are made in catalog order, so the run covers the whole difficulty curve.
+// Levels are made in catalog order, so the run covers the whole difficulty curve; a new
+// catalogue starts after the last level, since a maker never repeats a puzzle of its own.
 void MakeLevels(benchmark::State& state, const content::Lexicon& lexicon, int catalogSize) {
-  content::CookieLevelMaker maker(lexicon, "f04");
+  std::optional<content::CookieLevelMaker> maker;
   content::Random random(1);
   int n = 0;
   for (auto _ : state) {
-    auto level = maker.Make(n, content::CookieShapeFor(n), random);
+    if (n == 0) maker.emplace(lexicon, "f04");
+    auto level = maker->Make(n, content::CookieShapeFor(n), random);
     benchmark::DoNotOptimize(level);
     n = (n + 1) % catalogSize;
   }

@@ -2,6 +2,7 @@
 // names the file, the level and the reason.
 #include <gtest/gtest.h>
 
+#include "tools/checkcontent/CatalogCheck.h"
 #include "tools/checkcontent/ContentCheck.h"
 
 namespace content {
@@ -15,17 +16,25 @@ struct BrokenFixture {
   const char* reason;  // part of the line the checker must print
 };
 
-class BrokenContent : public testing::TestWithParam<BrokenFixture> {};
+std::string FixtureName(const testing::TestParamInfo<BrokenFixture>& param) {
+  std::string name = param.param.folder;
+  for (char& c : name)
+    if (c == '-') c = '_';
+  return name;
+}
 
-TEST_P(BrokenContent, IsRejectedWithItsReason) {
-  const auto& fixture = GetParam();
-  const auto faults = CheckFile(kData / fixture.folder / fixture.file);
+void ExpectRejected(const BrokenFixture& fixture, const WordPolicies* words) {
+  const auto faults = CheckFile(kData / fixture.folder / fixture.file, words);
   std::string lines;
   for (const auto& fault : faults) lines += Describe(fault) + "\n";
   EXPECT_NE(lines.find(fixture.reason), std::string::npos) << "got:\n" << lines;
   ASSERT_FALSE(faults.empty());
   EXPECT_EQ(lines.rfind(std::filesystem::path(fixture.file).string() + ": ", 0), 0u) << "each line starts with the file";
 }
+
+class BrokenContent : public testing::TestWithParam<BrokenFixture> {};
+
+TEST_P(BrokenContent, IsRejectedWithItsReason) { ExpectRejected(GetParam(), nullptr); }
 
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfFault, BrokenContent,
@@ -51,13 +60,30 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFixture{"jelly-dead-tile", "jelly-levels-fa.json", "tile \"د\" of column 1 is in no answer"},
         BrokenFixture{"jelly-too-few", "jelly-levels-fa.json", "fewer than 99"},
         BrokenFixture{"story-numbering", "StoryJson.json", "episode entry 1: EpisodeNumber must be 1"},
-        BrokenFixture{"story-unknown-pose", "StoryJson.json", "Pos \"Sleepy\" is not a known value"}),
-    [](const testing::TestParamInfo<BrokenFixture>& param) {
-      std::string name = param.param.folder;
-      for (char& c : name)
-        if (c == '-') c = '_';
-      return name;
-    });
+        BrokenFixture{"story-unknown-pose", "StoryJson.json", "Pos \"Sleepy\" is not a known value"},
+        // Catalogue-wide: the third word shared with one earlier level makes a repeat.
+        BrokenFixture{"repeated-wheel", "cookie-levels-fa.json", "level 1 (f04-0002): repeats the puzzle of level 0 (f04-0001)"},
+        BrokenFixture{"shared-words", "cookie-levels-fa.json", "level 2 (f04-0003): repeats the puzzle of level 1 (f04-0002)"}),
+    FixtureName);
+
+// The same catalogues checked against the game's word lists.
+const WordPolicies& GameWords() {
+  static const WordPolicies words = LoadWordPolicies(DefaultSources(TARVIX_CONTENT_DIR));
+  return words;
+}
+
+class BrokenWords : public testing::TestWithParam<BrokenFixture> {};
+
+TEST_P(BrokenWords, IsRejectedWithItsReason) { ExpectRejected(GetParam(), &GameWords()); }
+
+static_assert(kMostAskedWordConnect == 10, "overused-word asks for one word eleven times");
+INSTANTIATE_TEST_SUITE_P(
+    EachWordRule, BrokenWords,
+    testing::Values(BrokenFixture{"excluded-extra", "cookie-levels-fa.json", "holds \"کون\", a word of the exclusion list"},
+                    BrokenFixture{"unasked-answer", "cookie-levels-fa.json", "asks for \"باده\", which may only be an extra word"},
+                    BrokenFixture{"uncommon-answer", "cookie-levels-fa.json", "asks for \"کاک\", which is not in the common list"},
+                    BrokenFixture{"overused-word", "cookie-levels-fa.json", "level 10 (f04-0011): asks for \"کاخ\" again"}),
+    FixtureName);
 
 TEST(ContentCheck, MissingFilesOfAContentFolderAreFaults) {
   const auto faults = CheckContent(kData / "jelly-too-few");  // a folder with no Levels/ inside

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -12,8 +13,11 @@
 
 #include "tools/checkcontent/ContentCheck.h"
 #include "tools/levelgen/Catalogs.h"
+#include "tools/levelgen/CookieLevels.h"
 #include "tools/levelgen/Crossword.h"
 #include "tools/levelgen/Png.h"
+#include "tools/levelgen/Standalone.h"
+#include "tools/levelgen/Utf8.h"
 
 #include <zlib.h>
 
@@ -83,6 +87,55 @@ TEST_F(SmallRun, EveryDictionaryWordOfAWheelIsAccepted) {
         EXPECT_TRUE(accepted.contains(word.text)) << level.LevelId << " refuses " << word.text;
       }
   }
+}
+
+// The wheel is a base word's letters, so some accepted word always uses every letter; and a
+// level holds the curve's words, or one fewer where the board could not lay them all out.
+TEST_F(SmallRun, WheelsFollowTheCurve) {
+  const std::set<int> named = {0, 9, 44};  // the tutorial's levels hold the words it talks about
+  for (const char* name : {"cookie-levels-fa", "cookie-levels-en"}) {
+    const auto levels = engine::Json::parse(ReadAll(first_ / (std::string(name) + ".json"))).get<std::vector<CookieLevel>>();
+    for (const auto& level : levels) {
+      std::vector<std::string> words = level.Answers;
+      words.insert(words.end(), level.KeyAnswers.begin(), level.KeyAnswers.end());
+      const int asked = static_cast<int>(words.size());
+      words.insert(words.end(), level.DummyAnswers.begin(), level.DummyAnswers.end());
+      EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const std::string& word) { return SplitLetters(word).size() == level.Letters.size(); }))
+          << name << " " << level.LevelId << " has no word of all its letters";
+      if (named.contains(level.LevelNumber)) continue;
+      const CookieShape shape = CookieShapeFor(level.LevelNumber);
+      EXPECT_EQ(static_cast<int>(level.Letters.size()), shape.letters) << name << " " << level.LevelId;
+      EXPECT_GE(asked, shape.words - 1) << name << " " << level.LevelId;
+    }
+  }
+}
+
+TEST(LevelGenerator, TheCurveNeverStepsBack) {
+  for (int n = 1; n < 720; ++n) {
+    const CookieShape before = CookieShapeFor(n - 1), shape = CookieShapeFor(n);
+    EXPECT_GE(shape.letters, before.letters) << n;
+    EXPECT_GE(shape.words, before.words) << n;
+    if (n > 100) {  // the first levels bring key words in by turns
+      EXPECT_GE(shape.keys, before.keys) << n;
+    }
+  }
+  EXPECT_EQ(CookieShapeFor(299).letters, 7);
+  EXPECT_GE(CookieShapeFor(299).words, 7);
+  EXPECT_GT(CookieShapeFor(719).words, CookieShapeFor(299).words);
+}
+
+TEST(LevelGenerator, ExtraWordsAreWordsOfTheirOwn) {
+  const std::set<std::string> dictionary = {"کتاب", "درخت", "دست", "کم", "کمان"};
+  for (const char* inflected : {"کتابم", "کتابها", "کتابهایش", "درختان", "دستشان"}) EXPECT_TRUE(PersianInflected(inflected, dictionary)) << inflected;
+  // "کمان" is "کم" with a plural ending only by its spelling; a stem of two letters proves nothing.
+  for (const char* word : {"کتاب", "کمان", "کتابی", "درختکاری"}) EXPECT_FALSE(PersianInflected(word, dictionary)) << word;
+
+  WordNetIndex index;
+  for (const char* lemma : {"cat", "bake", "box", "city", "mix", "xiv"}) index.first[lemma] = {};
+  index.count["mix"] = 40;
+  index.exceptions.insert("geese");
+  for (const char* word : {"cat", "cats", "baked", "baking", "boxes", "cities", "geese", "mix"}) EXPECT_TRUE(EnglishStandalone(word, index)) << word;
+  for (const char* word : {"xiv", "hwy", "catz", "dpi"}) EXPECT_FALSE(EnglishStandalone(word, index)) << word;
 }
 
 TEST(LevelGenerator, AnotherSeedGivesOtherLevels) {

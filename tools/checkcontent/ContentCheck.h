@@ -35,10 +35,13 @@ std::vector<std::string> CheckGeneralLevel(const GeneralLevel& level, GridKind k
 std::vector<std::string> CheckJellyLevel(const JellyLevel& level);
 std::vector<std::string> CheckPattern(const Pattern& pattern);
 
-// Checks one file, choosing its rules by its name (the level files and "StoryJson.json").
-std::vector<Fault> CheckFile(const std::filesystem::path& path);
-// Checks every level file that the game names under contentDir/Levels and the story file;
-// a missing file is a fault.
+struct WordPolicies;
+
+// Checks one file, choosing its rules by its name (the level files and "StoryJson.json");
+// with word policies it also checks every word against the word lists.
+std::vector<Fault> CheckFile(const std::filesystem::path& path, const WordPolicies* words = nullptr);
+// Checks every level file that the game names under contentDir/Levels and the story file
+// against the word lists of contentDir/words; a missing file is a fault.
 std::vector<Fault> CheckContent(const std::filesystem::path& contentDir);
 
 // The zero-based positions a bonza level starts with, by the game's rule.

@@ -93,13 +93,13 @@ std::vector<Pattern> DistinctPatterns(const std::vector<Pattern>& made) {
 }
 
 void WriteChart(const std::filesystem::path& path, const std::vector<tarvix::CookieLevel>& levels) {
-  ChartSeries letters{0x1F77B4, {}}, words{0x2CA02C, {}}, keys{0xD62728, {}};
+  ChartSeries letters{0x1F77B4, "WHEEL LETTERS", {}}, words{0x2CA02C, "CROSSWORD WORDS", {}}, keys{0xD62728, "KEY WORDS", {}};
   for (const auto& level : levels) {
     letters.values.push_back(static_cast<double>(level.Letters.size()));
     words.values.push_back(static_cast<double>(level.Answers.size() + level.KeyAnswers.size()));
     keys.values.push_back(static_cast<double>(level.KeyAnswers.size()));
   }
-  WritePng(path, DrawDifficultyChart({letters, words, keys}, 960, 360));
+  WritePng(path, DrawDifficultyChart({letters, words, keys}, 960, 380));
 }
 
 }  // namespace
@@ -136,7 +136,8 @@ GenerateSummary GenerateCatalogs(const GenerateOptions& options) {
 
   {
     Random random = StreamFor(options.seed, "donut-fa");
-    DonutLevelMaker meaningful(persian, true), plain(persian, false);
+    WordUses uses;  // the first-variant file holds both variants
+    DonutLevelMaker meaningful(persian, true, uses), plain(persian, false, uses);
     std::vector<GeneralLevel> first, second;
     for (int n = 0; n < sizes.donutRegular; ++n) {
       first.push_back(meaningful.MakeRegular(n, LevelId("f01", n), kDonut1, random));
@@ -158,7 +159,8 @@ GenerateSummary GenerateCatalogs(const GenerateOptions& options) {
   }
   {
     Random random = StreamFor(options.seed, "donut-en");
-    DonutLevelMaker meaningful(english, true), plain(english, false);
+    WordUses firstUses, secondUses;
+    DonutLevelMaker meaningful(english, true, firstUses), plain(english, false, secondUses);
     std::vector<GeneralLevel> first, second;
     for (int n = 0; n < sizes.donutEn; ++n) {
       first.push_back(meaningful.MakeRegular(n, LevelId("e01", n), kDonut1, random));

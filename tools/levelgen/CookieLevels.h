@@ -1,5 +1,6 @@
-// Word-connect levels: a wheel of letters, crossword words from the common list, harder key
-// words, and every other dictionary word the wheel can make as an extra word.
+// Word-connect levels: a wheel holding the letters of one base word, crossword words from the
+// common list, harder key words, and every other dictionary word the wheel can make as an
+// extra word. No wheel comes back within a catalogue, and no word is asked for too often.
 #pragma once
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "WebService_Scripts/Models/CookieLevel.h"
+#include "tools/checkcontent/CatalogCheck.h"
 #include "tools/checkcontent/ContentCheck.h"
 #include "tools/levelgen/Lexicon.h"
 #include "tools/levelgen/Random.h"
@@ -41,15 +43,21 @@ class CookieLevelMaker {
 
  private:
   std::optional<tarvix::CookieLevel> TryWheel(int levelNumber, const CookieShape& shape, const std::vector<uint8_t>& wheel,
-                                      const CookieRequirement* requirement, Random& random) const;
+                                      const Word& base, const CookieRequirement* requirement, int leastWords,
+                                      Random& random) const;
   std::vector<uint8_t> WheelFrom(const Word& base, int size, Random& random) const;
+  std::vector<const Word*> BasesFor(int letters, Random& random);
   const Word& Require(const std::string& text) const;
+  std::vector<std::string> LettersOf(const std::vector<uint8_t>& ids) const;
 
   const Lexicon& lexicon_;
   std::string idPrefix_;
   ExtraWords extras_;
-  std::vector<int> letterFrequency_;     // letters per dictionary word, for judging how hard a word is
-  std::map<std::string, int> baseUses_;  // spreads the wheels over the whole list
+  std::vector<int> letterFrequency_;                 // letters per dictionary word, for judging how hard a word is
+  std::map<std::string, const Word*> common_;        // the common list by text
+  std::map<const Word*, int> asked_;                 // how often this catalogue has asked for each word
+  PuzzleMemory puzzles_;
+  std::map<int, std::vector<const Word*>> spareBases_;  // by length: other dictionary words, richest wheels first
 };
 
 std::string LevelId(const std::string& prefix, int levelNumber);  // "f04-0001" for level 0

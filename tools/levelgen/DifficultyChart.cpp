@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "tools/levelgen/PixelFont.h"
 
 namespace content {
 
 namespace {
 
-constexpr int kMargin = 30;
+constexpr int kLeft = 44, kRight = 20, kTop = 34, kBottom = 44;
+constexpr uint32_t kInk = 0x000000, kGuide = 0xDDDDDD;
 constexpr int kSmoothing = 5;  // levels on each side averaged into a point
 
 void Line(Image& image, double x0, double y0, double x1, double y1, uint32_t colour) {
@@ -41,23 +45,35 @@ Image DrawDifficultyChart(const std::vector<ChartSeries>& series, int width, int
     count = std::max(count, s.values.size());
   }
   top = std::ceil(top);
-  const double plotWidth = width - 2 * kMargin, plotHeight = height - 2 * kMargin;
-  auto toX = [&](size_t i) { return kMargin + plotWidth * static_cast<double>(i) / std::max<size_t>(1, count - 1); };
-  auto toY = [&](double v) { return height - kMargin - plotHeight * v / top; };
+  const double plotWidth = width - kLeft - kRight, plotHeight = height - kTop - kBottom;
+  auto toX = [&](size_t i) { return kLeft + plotWidth * static_cast<double>(i) / std::max<size_t>(1, count - 1); };
+  auto toY = [&](double v) { return height - kBottom - plotHeight * v / top; };
 
-  for (int unit = 0; unit <= static_cast<int>(top); ++unit)
-    for (int x = kMargin; x < width - kMargin; ++x) image.Set(x, static_cast<int>(toY(unit)), unit == 0 ? 0x000000 : 0xDDDDDD);
-  for (int y = kMargin; y < height - kMargin; ++y) image.Set(kMargin, y, 0x000000);
-  // A tick under every season of 20 levels, a longer one every 100.
-  for (size_t level = 0; level < count; level += 20)
-    for (int dy = 1; dy <= (level % 100 == 0 ? 8 : 4); ++dy) image.Set(static_cast<int>(toX(level)), height - kMargin + dy, 0x000000);
+  for (int unit = 0; unit <= static_cast<int>(top); ++unit) {
+    const int y = static_cast<int>(toY(unit));
+    for (int x = kLeft; x < width - kRight; ++x) image.Set(x, y, unit == 0 ? kInk : kGuide);
+    const std::string number = std::to_string(unit);
+    DrawText(image, kLeft - 8 - TextWidth(number), y - kGlyphHeight, number, kInk);
+  }
+  for (int y = kTop; y < height - kBottom; ++y) image.Set(kLeft, y, kInk);
+  for (size_t level = 0; level < count; level += 20) {
+    const int x = static_cast<int>(toX(level));
+    for (int dy = 1; dy <= (level % 100 == 0 ? 8 : 4); ++dy) image.Set(x, height - kBottom + dy, kInk);
+    if (level % 100 == 0) {
+      const std::string number = std::to_string(level + 1);  // levels as the player counts them
+      DrawText(image, x - TextWidth(number) / 2, height - kBottom + 12, number, kInk);
+    }
+  }
+  const std::string axis = "LEVEL";
+  DrawText(image, kLeft + static_cast<int>(plotWidth) / 2 - TextWidth(axis) / 2, height - 14, axis, kInk);
 
-  for (size_t s = 0; s < series.size(); ++s) {
-    const auto smooth = Smooth(series[s].values);
-    for (size_t i = 1; i < smooth.size(); ++i)
-      Line(image, toX(i - 1), toY(smooth[i - 1]), toX(i), toY(smooth[i]), series[s].colour);
+  int legendX = kLeft;
+  for (const auto& s : series) {
+    const auto smooth = Smooth(s.values);
+    for (size_t i = 1; i < smooth.size(); ++i) Line(image, toX(i - 1), toY(smooth[i - 1]), toX(i), toY(smooth[i]), s.colour);
     for (int dy = 0; dy < 10; ++dy)
-      for (int dx = 0; dx < 10; ++dx) image.Set(kMargin + 10 + static_cast<int>(s) * 20 + dx, 8 + dy, series[s].colour);
+      for (int dx = 0; dx < 10; ++dx) image.Set(legendX + dx, 10 + dy, s.colour);
+    legendX += 16 + DrawText(image, legendX + 16, 10, s.label, kInk) + 24;
   }
   return image;
 }

@@ -11,12 +11,13 @@ namespace content {
 
 struct ChartSeries {
   uint32_t colour;             // 0xRRGGBB
+  std::string label;           // in the legend, in the chart font's capitals
   std::vector<double> values;  // one per level
 };
 
 // Each line is smoothed over a few levels so the trend shows through the level-to-level mix;
-// horizontal guides mark every whole unit, ticks every season of 20 levels (longer every 100),
-// and a legend square of each colour sits at the top left.
+// horizontal guides mark every whole unit, numbered on the left axis; ticks mark every season
+// of 20 levels, longer and numbered every 100; a legend names each colour along the top.
 Image DrawDifficultyChart(const std::vector<ChartSeries>& series, int width, int height);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "tools/checkcontent/CatalogCheck.h"
 #include "tools/checkcontent/ContentCheck.h"
 #include "tools/levelgen/Crossword.h"
 
@@ -43,7 +44,9 @@ std::vector<int> PickPositions(int count, int total, Random& random) {
 
 std::optional<std::vector<const Word*>> WordFiller::Fill(const std::vector<std::vector<int>>& paths, int pointCount,
                                                          const std::map<int, const Word*>& forced, Random& random) {
-  std::vector<const Word*> order = words_;
+  std::vector<const Word*> order;
+  for (const Word* word : words_)
+    if (uses_[word] < kMostAskedGrid) order.push_back(word);
   random.Shuffle(order);
   std::stable_sort(order.begin(), order.end(), [&](const Word* a, const Word* b) { return uses_[a] < uses_[b]; });
   std::vector<int> letters(pointCount, -1);
@@ -91,8 +94,8 @@ std::string RegularShapeFor(int n, Random& random) {
   return random.Pick(n < 60 ? two : n < 150 ? three : four);
 }
 
-DonutLevelMaker::DonutLevelMaker(const Lexicon& lexicon, bool meaningful)
-    : lexicon_(lexicon), meaningful_(meaningful), filler_(FourLetterWords(lexicon, meaningful)) {}
+DonutLevelMaker::DonutLevelMaker(const Lexicon& lexicon, bool meaningful, WordUses& uses)
+    : lexicon_(lexicon), meaningful_(meaningful), filler_(FourLetterWords(lexicon, meaningful), uses) {}
 
 GeneralLevel DonutLevelMaker::MakeRegular(int n, const std::string& id, int levelType, Random& random) {
   for (int attempt = 0; attempt < 40; ++attempt) {
@@ -159,10 +162,11 @@ GeneralLevel BonzaLevelMaker::Make(int n, const std::string& id, Random& random)
   for (int attempt = 0; attempt < 60; ++attempt) {
     const Theme& theme = lexicon_.themes[(n * 7 + attempt) % lexicon_.themes.size()];
     std::vector<const Word*> pool;
-    for (const Word& word : theme.words) pool.push_back(&word);
+    for (const Word& word : theme.words)
+      if (wordUses_[&word] < kMostAskedGrid) pool.push_back(&word);
     if (static_cast<int>(pool.size()) < wordCount) continue;
     random.Shuffle(pool);
-    std::stable_sort(pool.begin(), pool.end(), [&](const Word* a, const Word* b) { return wordUses_[a->text] < wordUses_[b->text]; });
+    std::stable_sort(pool.begin(), pool.end(), [&](const Word* a, const Word* b) { return wordUses_[a] < wordUses_[b]; });
     const auto taken = LayOutFromPool(pool, wordCount, kBonzaGrid, random);
     if (static_cast<int>(taken.size()) < wordCount) continue;
     std::vector<Placement> placements;
@@ -190,7 +194,7 @@ GeneralLevel BonzaLevelMaker::Make(int n, const std::string& id, Random& random)
       level.AnswersIndex.push_back(JoinPositions(positions));
     }
     if (!CheckGeneralLevel(level, GridKind::Bonza, lexicon_.language, false).empty()) continue;
-    for (const Word* word : pool) ++wordUses_[word->text];
+    for (const Word* word : pool) ++wordUses_[word];
     return level;
   }
   throw std::runtime_error("no bonza level could be made for level " + std::to_string(n));

@@ -15,10 +15,14 @@
 
 namespace content {
 
-// Chooses words that agree wherever paths share a tile, the least used words first.
+// How often each word has been asked for in one catalogue file.
+using WordUses = std::map<const Word*, int>;
+
+// Chooses words that agree wherever paths share a tile, the least used words first and none
+// more often than a catalogue allows.
 class WordFiller {
  public:
-  explicit WordFiller(std::vector<const Word*> words) : words_(std::move(words)) {}
+  WordFiller(std::vector<const Word*> words, WordUses& uses) : words_(std::move(words)), uses_(uses) {}
   // One word per path (`forced` may name some by path index); nullopt when none fit.
   std::optional<std::vector<const Word*>> Fill(const std::vector<std::vector<int>>& paths, int pointCount,
                                                const std::map<int, const Word*>& forced, Random& random);
@@ -27,14 +31,15 @@ class WordFiller {
   bool Assign(size_t path, const std::vector<std::vector<int>>& paths, std::vector<int>& letters,
               std::vector<const Word*>& chosen, const std::map<int, const Word*>& forced, const std::vector<const Word*>& order);
   std::vector<const Word*> words_;
-  std::map<const Word*, int> uses_;
+  WordUses& uses_;
   int steps_ = 0;
 };
 
 class DonutLevelMaker {
  public:
-  // `meaningful` levels (the first variant) draw their words from those with a meaning.
-  DonutLevelMaker(const Lexicon& lexicon, bool meaningful);
+  // `meaningful` levels (the first variant) draw their words from those with a meaning;
+  // makers whose levels share a file share `uses`.
+  DonutLevelMaker(const Lexicon& lexicon, bool meaningful, WordUses& uses);
   GeneralLevel MakeRegular(int levelNumber, const std::string& id, int levelType, Random& random);
   GeneralLevel MakeIrregular(int levelNumber, const std::string& id, int levelType, int words, Random& random);
   const std::vector<Pattern>& Patterns() const { return patterns_; }  // the layout of every level made
@@ -58,7 +63,7 @@ class BonzaLevelMaker {
 
  private:
   const Lexicon& lexicon_;
-  std::map<std::string, int> wordUses_;
+  WordUses wordUses_;
 };
 
 }  // namespace content

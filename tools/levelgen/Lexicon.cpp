@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "tools/levelgen/Standalone.h"
 #include "tools/levelgen/Utf8.h"
 #include "tools/levelgen/WordFiles.h"
 #include "tools/levelgen/WordNet.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kMinLetters = 3;
 constexpr int kMaxLetters = 7;
-// A common English word is one whose senses WordNet's tagged corpus counts this often.
-constexpr int kCommonEnglishCount = 10;
 
 const char* const kPersianLetters[] = {"ا", "آ", "ب", "پ", "ت", "ث", "ج", "چ", "ح", "خ", "د", "ذ", "ر", "ز", "ژ", "س", "ش",
                                         "ص", "ض", "ط", "ظ", "ع", "غ", "ف", "ق", "ک", "گ", "ل", "م", "ن", "و", "ه", "ی"};
@@ -53,6 +52,27 @@ void RequireInDictionary(const std::vector<std::string>& curated, const std::set
   for (const auto& text : curated)
     if (!dictionary.contains(text)) missing += " " + text;
   if (!missing.empty()) throw std::runtime_error(listPath.string() + ": not in the dictionary:" + missing);
+}
+
+std::set<std::string> ReadWordSet(const std::filesystem::path& path) {
+  const auto lines = ReadLines(path);
+  return {lines.begin(), lines.end()};
+}
+
+// The exclusion lists apply to every list a level draws from; the unasked words stay
+// acceptable as extra words, since a player who traces one has still found a real word.
+void ApplyWordLists(Lexicon& lexicon, const Sources& sources, const std::string& language) {
+  lexicon.excluded = ReadWordSet(sources.wordsDir / (language + "-excluded.txt"));
+  lexicon.unasked = ReadWordSet(sources.wordsDir / (language + "-unasked.txt"));
+  auto drop = [](std::vector<Word>& words, const std::set<std::string>& listed) {
+    std::erase_if(words, [&](const Word& word) { return listed.contains(word.text); });
+  };
+  drop(lexicon.full, lexicon.excluded);
+  for (const auto* listed : {&lexicon.excluded, &lexicon.unasked}) {
+    drop(lexicon.common, *listed);
+    for (Theme& theme : lexicon.themes) drop(theme.words, *listed);
+    std::erase_if(lexicon.meanings, [&](const auto& entry) { return listed->contains(entry.first); });
+  }
 }
 
 }  // namespace
@@ -110,7 +130,12 @@ Lexicon LoadPersian(const Sources& sources) {
 
   AddWords(lexicon, curated, lexicon.common);
   AddWords(lexicon, extra, lexicon.common);
-  AddWords(lexicon, dictionary, lexicon.full);
+  // Extra words are the dictionary's own forms, and every curated word even where it looks inflected.
+  std::vector<std::string> standalone;
+  for (const auto& text : dictionary)
+    if (!PersianInflected(text, known)) standalone.push_back(text);
+  AddWords(lexicon, standalone, lexicon.full);
+  AddWords(lexicon, curated, lexicon.full);
   AddWords(lexicon, extra, lexicon.full);
 
   for (const auto& [word, meaning] : ReadTable(sources.wordsDir / "fa-meanings.tsv")) {
@@ -124,6 +149,7 @@ Lexicon LoadPersian(const Sources& sources) {
     AddWords(lexicon, texts, theme.words);
     lexicon.themes.push_back(std::move(theme));
   }
+  ApplyWordLists(lexicon, sources, "fa");
   return lexicon;
 }
 
@@ -139,12 +165,11 @@ Lexicon LoadEnglish(const Sources& sources) {
     for (char c : line) lower = lower && c >= 'a' && c <= 'z';
     if (lower) plain.push_back(line);
   }
+  const WordNetIndex index = ReadWordNetIndex(sources.wordnetDir);
+  std::erase_if(plain, [&](const std::string& word) { return !EnglishStandalone(word, index); });
   AddWords(lexicon, plain, lexicon.full);
 
-  const WordNetIndex index = ReadWordNetIndex(sources.wordnetDir);
   WordNetData data(sources.wordnetDir);
-  std::set<std::string> excluded;
-  for (const auto& line : ReadLines(sources.wordsDir / "en-excluded.txt")) excluded.insert(line);
   std::map<int, std::string> themeQuestions;
   for (const auto& [lexFile, question] : ReadTable(sources.wordsDir / "en-themes.tsv")) themeQuestions[std::stoi(lexFile)] = question;
   std::map<int, Theme> themes;
@@ -152,8 +177,7 @@ Lexicon LoadEnglish(const Sources& sources) {
   for (const Word& word : lexicon.full) {
     auto counted = index.count.find(word.text);
     auto sense = index.first.find(word.text);
-    if (counted == index.count.end() || counted->second < kCommonEnglishCount || sense == index.first.end() ||
-        excluded.contains(word.text))
+    if (counted == index.count.end() || counted->second < kCommonEnglishCount || sense == index.first.end())
       continue;
     lexicon.common.push_back(word);
     const Synset synset = data.Read(sense->second);
@@ -167,6 +191,7 @@ Lexicon LoadEnglish(const Sources& sources) {
     }
   }
   for (auto& [lexFile, theme] : themes) lexicon.themes.push_back(std::move(theme));
+  ApplyWordLists(lexicon, sources, "en");
   return lexicon;
 }
 

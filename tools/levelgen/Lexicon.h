@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct Lexicon {
   std::vector<Word> full;                        // every dictionary word of 3 to 7 letters
   std::map<std::string, std::string> meanings;   // four-letter words with a meaning for the donut hints
   std::vector<Theme> themes;                     // bonza questions with their words
+  std::set<std::string> excluded;                // obscene words and slurs: in no list at all
+  std::set<std::string> unasked;                 // drink, drugs, violence: an extra word at most, never asked for
 
   bool MakeWord(const std::string& text, Word& word) const;  // false when a letter is outside the alphabet
 };

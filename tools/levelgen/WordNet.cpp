@@ -27,6 +27,8 @@ WordNetIndex ReadWordNetIndex(const std::filesystem::path& dir) {
       if (!added && tagged > it->second.count) it->second = sense;
     }
   }
+  for (const char* name : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"})
+    for (const auto& line : ReadLines(dir / name)) index.exceptions.insert(line.substr(0, line.find(' ')));
   return index;
 }
 

@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 namespace content {
+
+// A common English word is one whose senses WordNet's tagged corpus counts this often.
+constexpr int kCommonEnglishCount = 10;
 
 struct Sense {
   char pos = 'n';  // n, v, a or r: which data file holds it
@@ -18,6 +22,7 @@ struct Sense {
 struct WordNetIndex {
   std::map<std::string, int> count;    // tagged occurrences of all the lemma's senses
   std::map<std::string, Sense> first;  // the lemma's most frequent sense
+  std::set<std::string> exceptions;    // irregular forms ("geese", "taken") that the *.exc files list
 };
 WordNetIndex ReadWordNetIndex(const std::filesystem::path& dir);
 
