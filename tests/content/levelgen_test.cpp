@@ -94,7 +94,7 @@ TEST_F(SmallRun, EveryDictionaryWordOfAWheelIsAccepted) {
 TEST_F(SmallRun, WheelsFollowTheCurve) {
   const std::set<int> named = {0, 9, 44};  // the tutorial's levels hold the words it talks about
   for (const char* name : {"cookie-levels-fa", "cookie-levels-en"}) {
-    const auto levels = engine::Json::parse(ReadAll(first_ / (std::string(name) + ".json"))).get<std::vector<CookieLevel>>();
+    const auto levels = engine::Json::parse(ReadAll(first_ / (std::string(name) + ".json"))).get<std::vector<tarvix::CookieLevel>>();
     for (const auto& level : levels) {
       std::vector<std::string> words = level.Answers;
       words.insert(words.end(), level.KeyAnswers.begin(), level.KeyAnswers.end());
@@ -131,7 +131,7 @@ TEST(LevelGenerator, ExtraWordsAreWordsOfTheirOwn) {
   for (const char* word : {"کتاب", "کمان", "کتابی", "درختکاری"}) EXPECT_FALSE(PersianInflected(word, dictionary)) << word;
 
   WordNetIndex index;
-  for (const char* lemma : {"cat", "bake", "box", "city", "mix", "xiv"}) index.first[lemma] = {};
+  for (const char* lemma : {"cat", "bake", "box", "city", "mix", "xiv"}) index.lemmas.insert(lemma);
   index.count["mix"] = 40;
   index.exceptions.insert("geese");
   for (const char* word : {"cat", "cats", "baked", "baking", "boxes", "cities", "geese", "mix"}) EXPECT_TRUE(EnglishStandalone(word, index)) << word;

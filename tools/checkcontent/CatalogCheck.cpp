@@ -9,14 +9,10 @@ namespace content {
 
 using check::Quote;
 
-namespace {
-
-std::string SortedLetters(std::vector<std::string> letters) {
+std::string WheelKey(std::vector<std::string> letters) {
   std::sort(letters.begin(), letters.end());
   return JoinLetters(letters);
 }
-
-}  // namespace
 
 WordPolicy PolicyOf(const Lexicon& lexicon) {
   WordPolicy policy{lexicon.excluded, lexicon.unasked, {}, {}};
@@ -29,7 +25,7 @@ WordPolicy PolicyOf(const Lexicon& lexicon) {
 WordPolicies LoadWordPolicies(const Sources& sources) { return {PolicyOf(LoadPersian(sources)), PolicyOf(LoadEnglish(sources))}; }
 
 std::optional<int> PuzzleMemory::RepeatOf(const std::vector<std::string>& wheel, const std::vector<std::string>& asked) const {
-  if (auto it = wheels_.find(SortedLetters(wheel)); it != wheels_.end()) return it->second;
+  if (auto it = wheels_.find(WheelKey(wheel)); it != wheels_.end()) return it->second;
   std::map<int, int> shared;
   for (const auto& word : std::set<std::string>(asked.begin(), asked.end()))
     for (int level : LevelsAsking(word))
@@ -37,7 +33,7 @@ std::optional<int> PuzzleMemory::RepeatOf(const std::vector<std::string>& wheel,
   return std::nullopt;
 }
 
-bool PuzzleMemory::WheelUsed(const std::vector<std::string>& wheel) const { return wheels_.contains(SortedLetters(wheel)); }
+bool PuzzleMemory::WheelUsed(const std::vector<std::string>& wheel) const { return wheels_.contains(WheelKey(wheel)); }
 
 const std::vector<int>& PuzzleMemory::LevelsAsking(const std::string& word) const {
   static const std::vector<int> none;
@@ -46,7 +42,7 @@ const std::vector<int>& PuzzleMemory::LevelsAsking(const std::string& word) cons
 }
 
 void PuzzleMemory::Add(int level, const std::vector<std::string>& wheel, const std::vector<std::string>& asked) {
-  wheels_.try_emplace(SortedLetters(wheel), level);
+  wheels_.try_emplace(WheelKey(wheel), level);
   for (const auto& word : std::set<std::string>(asked.begin(), asked.end())) asking_[word].push_back(level);
 }
 

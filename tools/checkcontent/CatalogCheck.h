@@ -53,6 +53,9 @@ struct CatalogRule {
 std::vector<std::pair<std::string, std::string>> CheckCatalog(const std::vector<LevelWords>& levels, const WordPolicy* policy,
                                                               const CatalogRule& rule);
 
+// The same letters in any order give the same key: the wheel a player sees.
+std::string WheelKey(std::vector<std::string> letters);
+
 // Remembers the word-connect puzzles of a catalogue so that none comes back.
 class PuzzleMemory {
  public:

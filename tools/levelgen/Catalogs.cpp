@@ -69,6 +69,7 @@ std::vector<tarvix::CookieLevel> MakeCookieCatalog(const Lexicon& lexicon, const
     named[44] = {"کاتر", {"کاتر"}, {}, true, false};
   }
   CookieLevelMaker maker(lexicon, prefix, extras);
+  for (const auto& [n, requirement] : named) maker.Reserve(requirement.base);
   std::vector<tarvix::CookieLevel> levels;
   for (int n = 0; n < count; ++n) {
     auto requirement = named.find(n);
@@ -130,7 +131,7 @@ GenerateSummary GenerateCatalogs(const GenerateOptions& options) {
   record("cookie-levels-en", MakeCookieCatalog(english, "e04", sizes.cookieEn, false, 0, ExtraWords::OffTheCrossword, StreamFor(options.seed, "cookie-en"),
                                                progress, "cookie-levels-en"));
   // Online matches are races, so their levels come from the middle of the curve; a match
-  // scores only the extra words, so those list every word of the wheel.
+  // scores only the extra words, so those list every common word of the wheel.
   record("online-levels-fa", MakeCookieCatalog(persian, "fon", sizes.online, false, 40, ExtraWords::EveryWord, StreamFor(options.seed, "online"),
                                                progress, "online-levels-fa"));
 

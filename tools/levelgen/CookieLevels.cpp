@@ -60,6 +60,8 @@ std::vector<std::string> CookieLevelMaker::LettersOf(const std::vector<uint8_t>&
   return letters;
 }
 
+void CookieLevelMaker::Reserve(const std::string& base) { reserved_.insert(WheelKey(LettersOf(Require(base).ids))); }
+
 // Common words of the wheel's size come first, in any order. When they run out, any other
 // dictionary word of that size gives the wheel, the one whose letters make the most common
 // words first; it is then an extra word, found as a bonus.
@@ -125,7 +127,7 @@ tarvix::CookieLevel CookieLevelMaker::Make(int levelNumber, const CookieShape& s
       const Word& base = *bases[attempt % bases.size()];
       const int size = !requirement || requirement->onlyNamedWords ? base.Length() : std::max(shape.letters, base.Length());
       const std::vector<uint8_t> wheel = requirement ? WheelFrom(base, size, random) : base.ids;
-      if (puzzles_.WheelUsed(LettersOf(wheel))) continue;
+      if (puzzles_.WheelUsed(LettersOf(wheel)) || (!requirement && reserved_.contains(WheelKey(LettersOf(wheel))))) continue;
       if (auto level = TryWheel(levelNumber, shape, wheel, base, requirement, least, random)) {
         std::vector<std::string> asked = level->Answers;
         asked.insert(asked.end(), level->KeyAnswers.begin(), level->KeyAnswers.end());
@@ -209,12 +211,11 @@ std::optional<tarvix::CookieLevel> CookieLevelMaker::TryWheel(int levelNumber, c
         (key ? level.KeyAnswersCellNumbers : level.AnswersCellNumbers)
             .push_back(CellList((*placements)[i], all[i]->Length(), columns, lexicon_.language));
       }
+      // A match shows its scoring list and hints from it, so that list keeps to the common
+      // words, crossword words included; a single-player level takes every dictionary word.
       const bool everyWord = extras_ == ExtraWords::EveryWord;
-      for (const Word& word : lexicon_.full)
+      for (const Word& word : everyWord ? lexicon_.common : lexicon_.full)
         if (counts.CanForm(word) && (everyWord || !taken.contains(word.text))) level.DummyAnswers.push_back(word.text);
-      for (const Word* word : everyWord ? all : std::vector<const Word*>{})  // a crossword word the dictionary lacks
-        if (std::find(level.DummyAnswers.begin(), level.DummyAnswers.end(), word->text) == level.DummyAnswers.end())
-          level.DummyAnswers.push_back(word->text);
       level.IsConnected = connected;
       if (CheckCookieLevel(level, lexicon_.language, extras_).empty()) return level;
       return std::nullopt;

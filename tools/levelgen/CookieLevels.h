@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class CookieLevelMaker {
  public:
   CookieLevelMaker(const Lexicon& lexicon, std::string idPrefix, ExtraWords extras = ExtraWords::OffTheCrossword);
 
+  // Keeps the wheel of a level named elsewhere (the letters of `base`) for that level alone.
+  void Reserve(const std::string& base);
+
   // A level that has passed the content check; throws when none could be made.
   tarvix::CookieLevel Make(int levelNumber, const CookieShape& shape, Random& random, const CookieRequirement* requirement = nullptr);
 
@@ -57,6 +61,7 @@ class CookieLevelMaker {
   std::map<std::string, const Word*> common_;        // the common list by text
   std::map<const Word*, int> asked_;                 // how often this catalogue has asked for each word
   PuzzleMemory puzzles_;
+  std::set<std::string> reserved_;                   // wheel keys of the named levels
   std::map<int, std::vector<const Word*>> spareBases_;  // by length: other dictionary words, richest wheels first
 };
 

@@ -75,6 +75,29 @@ void ApplyWordLists(Lexicon& lexicon, const Sources& sources, const std::string&
   }
 }
 
+// Meanings and themes are written by us in one format for both languages. Their words are
+// everyday words, so any level may ask for them.
+void ReadCurated(Lexicon& lexicon, const Sources& sources, const std::string& language, const std::set<std::string>& known) {
+  const auto meaningsPath = sources.wordsDir / (language + "-meanings.tsv");
+  const auto themesPath = sources.wordsDir / (language + "-themes.tsv");
+  std::vector<std::string> words;
+  for (const auto& [word, meaning] : ReadTable(meaningsPath)) {
+    words.push_back(word);
+    lexicon.meanings[word] = meaning;
+  }
+  RequireInDictionary(words, known, meaningsPath);
+  for (const auto& [question, list] : ReadTable(themesPath)) {
+    Theme theme{question, {}};
+    const auto texts = SplitSpaces(list);
+    RequireInDictionary(texts, known, themesPath);
+    AddWords(lexicon, texts, theme.words);
+    words.insert(words.end(), texts.begin(), texts.end());
+    lexicon.themes.push_back(std::move(theme));
+  }
+  AddWords(lexicon, words, lexicon.common);
+  AddWords(lexicon, words, lexicon.full);
+}
+
 }  // namespace
 
 Alphabet::Alphabet(const std::vector<std::string>& letters) : letters_(letters) {
@@ -138,17 +161,7 @@ Lexicon LoadPersian(const Sources& sources) {
   AddWords(lexicon, curated, lexicon.full);
   AddWords(lexicon, extra, lexicon.full);
 
-  for (const auto& [word, meaning] : ReadTable(sources.wordsDir / "fa-meanings.tsv")) {
-    if (!known.contains(word)) throw std::runtime_error("fa-meanings.tsv: not in the dictionary: " + word);
-    lexicon.meanings[word] = meaning;
-  }
-  for (const auto& [question, words] : ReadTable(sources.wordsDir / "fa-themes.tsv")) {
-    Theme theme{question, {}};
-    auto texts = SplitSpaces(words);
-    RequireInDictionary(texts, known, sources.wordsDir / "fa-themes.tsv");
-    AddWords(lexicon, texts, theme.words);
-    lexicon.themes.push_back(std::move(theme));
-  }
+  ReadCurated(lexicon, sources, "fa", known);
   ApplyWordLists(lexicon, sources, "fa");
   return lexicon;
 }
@@ -165,32 +178,15 @@ Lexicon LoadEnglish(const Sources& sources) {
     for (char c : line) lower = lower && c >= 'a' && c <= 'z';
     if (lower) plain.push_back(line);
   }
+  const std::set<std::string> known(plain.begin(), plain.end());
   const WordNetIndex index = ReadWordNetIndex(sources.wordnetDir);
   std::erase_if(plain, [&](const std::string& word) { return !EnglishStandalone(word, index); });
   AddWords(lexicon, plain, lexicon.full);
-
-  WordNetData data(sources.wordnetDir);
-  std::map<int, std::string> themeQuestions;
-  for (const auto& [lexFile, question] : ReadTable(sources.wordsDir / "en-themes.tsv")) themeQuestions[std::stoi(lexFile)] = question;
-  std::map<int, Theme> themes;
-
   for (const Word& word : lexicon.full) {
     auto counted = index.count.find(word.text);
-    auto sense = index.first.find(word.text);
-    if (counted == index.count.end() || counted->second < kCommonEnglishCount || sense == index.first.end())
-      continue;
-    lexicon.common.push_back(word);
-    const Synset synset = data.Read(sense->second);
-    // A hint that contains its own answer gives it away.
-    if (word.Length() == 4 && !synset.gloss.empty() && synset.gloss.find(word.text) == std::string::npos)
-      lexicon.meanings[word.text] = synset.gloss;
-    if (auto question = themeQuestions.find(synset.lexFile); question != themeQuestions.end()) {
-      Theme& theme = themes[synset.lexFile];
-      theme.question = question->second;
-      theme.words.push_back(word);
-    }
+    if (counted != index.count.end() && counted->second >= kCommonEnglishCount) lexicon.common.push_back(word);
   }
-  for (auto& [lexFile, theme] : themes) lexicon.themes.push_back(std::move(theme));
+  ReadCurated(lexicon, sources, "en", known);
   ApplyWordLists(lexicon, sources, "en");
   return lexicon;
 }

@@ -42,9 +42,9 @@ bool EnglishStandalone(const std::string& word, const WordNetIndex& index) {
   const auto counted = index.count.find(word);
   const bool common = counted != index.count.end() && counted->second >= kCommonEnglishCount;
   if (std::regex_match(word, roman) && !common) return false;
-  if (index.first.contains(word) || index.exceptions.contains(word)) return true;
+  if (index.lemmas.contains(word) || index.exceptions.contains(word)) return true;
   for (const auto& [ending, replacement] : kEnglishEndings)
-    if (EndsWith(word, ending) && index.first.contains(word.substr(0, word.size() - std::string(ending).size()) + replacement))
+    if (EndsWith(word, ending) && index.lemmas.contains(word.substr(0, word.size() - std::string(ending).size()) + replacement))
       return true;
   return false;
 }
