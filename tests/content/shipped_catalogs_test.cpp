@@ -58,6 +58,13 @@ TEST(ShippedCatalogs, HoldEnoughLevels) {
   EXPECT_EQ(donut[370].LevelId.substr(0, 3), "f03");
 }
 
+// One episode plays after every eighth word-connect level, to the end of the road.
+TEST(ShippedCatalogs, TheStoryLastsTheWholeRoad) {
+  std::ifstream in(std::filesystem::path(TARVIX_CONTENT_DIR) / "story" / "StoryJson.json");
+  const auto story = engine::Json::parse(in);
+  EXPECT_GE(story.size(), Catalog<tarvix::CookieLevel>("cookie-levels-fa").size() / 8);
+}
+
 TEST(ShippedCatalogs, WordConnectLevelsNamedByTheTutorial) {
   const auto levels = Catalog<tarvix::CookieLevel>("cookie-levels-fa");
   ASSERT_GE(levels.size(), 45u);
