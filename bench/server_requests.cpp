@@ -18,7 +18,7 @@ using namespace tarvix::server;
 OnlineData TypicalRecord() {
   OnlineData data;
   for (int i = 0; i < 12; ++i) data.UserLogs.push_back({"کتاب", std::to_string(i) + ".50", false, "on-1"});
-  data.OpponentScore = 40;
+  data.OpponentScore = 0;  // a practice match: the opponent stays silent
   return data;
 }
 
@@ -72,7 +72,11 @@ void BM_RouteSendOnlineData(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const std::string key = NewMatchKey();
-    core.store->OpenMatch({key, core.accountId, MatchType::Normal, {"on-1"}, std::nullopt, now - 60, now + 3600});
+    NewMatch match{key, core.accountId, MatchType::Normal, {"on-1"}, std::nullopt, now - 120, now + 3600};
+    match.clockStartsAt = now - 110;
+    match.gameTime = 90;
+    match.practice = true;
+    core.store->OpenMatch(match);
     SendOnlineDataInput input;
     input.UserToken = core.token;
     input.Data = EncryptionHelpers::EncryptWithTripleDes(record, key);

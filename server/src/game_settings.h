@@ -26,12 +26,14 @@ struct GameSettings {
   int ReferralCoins = 100;              // credited to an inviter per friend
   int MatchLevels = 5;                  // levels per match
   int MatchGrace = 90;                  // seconds allowed beyond the match for countdown and network
+  int FirstMatchGrace = 900;            // the same for an account's first match, whose tutorial talks
+  int RecordSlack = 5;                  // seconds a record may come before the match could have ended
   std::vector<std::string> GameWords = {"تارویکس", "کلمه", "پیروزی"};
   std::string CongratText = "تبریک! کلمه کامل شد";
   double LetterChance = 20;             // percent chance of a letter on a VIP wheel's first spin
 
   TARVIX_RECORD(GameSettings, OnlineConfig, VipPeriodEnd, MinVersion, IsEng, CookiePrize, WinCoins,
-                ReferralCoins, MatchLevels, MatchGrace, GameWords, CongratText, LetterChance)
+                ReferralCoins, MatchLevels, MatchGrace, FirstMatchGrace, RecordSlack, GameWords, CongratText, LetterChance)
 };
 
 GameSettings DefaultGameSettings();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 namespace tarvix::server {
@@ -45,24 +46,11 @@ std::vector<std::string> SplitLetters(std::string_view utf8) {
   return letters;
 }
 
-int WordScore(std::string_view word) {
-  const int letters = static_cast<int>(SplitLetters(word).size());
-  return letters * letters - 1;
-}
-
-int OpponentScoreBound(const std::vector<const CookieLevel*>& levels) {
-  std::set<std::string> words;
-  for (const CookieLevel* level : levels) words.insert(level->DummyAnswers.begin(), level->DummyAnswers.end());
-  int bound = 0;
-  for (const auto& word : words) bound += WordScore(word);
-  return bound;
-}
-
-std::optional<int> ScorePlayer(const OnlineData& data, const std::vector<const CookieLevel*>& levels, double latestTime) {
+std::optional<PlayerScore> ScorePlayer(const OnlineData& data, const std::vector<const CookieLevel*>& levels, double latestTime) {
   if (data.OpponentScore < 0 || data.HelpCount < 0) return std::nullopt;
   std::set<std::string> scored;
   double previous = 0;
-  int score = 0;
+  PlayerScore score;
   for (const CookieAnswerLog& log : data.UserLogs) {
     const auto time = ParseAnswerTime(log.AnswerTime);
     if (!time || *time < previous || *time > latestTime) return std::nullopt;
@@ -73,10 +61,14 @@ std::optional<int> ScorePlayer(const OnlineData& data, const std::vector<const C
     const auto& words = (*level)->DummyAnswers;
     if (std::find(words.begin(), words.end(), log.UserAnswer) == words.end() || !scored.insert(log.UserAnswer).second)
       return std::nullopt;
-    score += WordScore(log.UserAnswer);
+    const int points = WordScore(log.UserAnswer);
+    score.score += points;
+    score.scored.push_back({static_cast<int>(std::lround(*time * 100)), points});
   }
   return score;
 }
+
+float StayChance(MatchType type) { return 0.985f + 0.005f * static_cast<float>(type); }
 
 MatchOutcome DecideOutcome(int playerScore, int opponentScore) {
   if (playerScore > opponentScore) return MatchOutcome::Win;

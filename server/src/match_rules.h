@@ -9,6 +9,7 @@
 
 #include "WebService_Scripts/Models/CookieLevel.h"
 #include "WebService_Scripts/Models/Input/OnlineInputs.h"
+#include "WebService_Scripts/Models/OpponentSimulation.h"
 #include "WebService_Scripts/Models/Result/OnlineResults.h"
 #include "server/src/game_settings.h"
 #include "server/src/store.h"
@@ -18,15 +19,19 @@ namespace tarvix::server {
 using RandomBelowFn = std::function<uint32_t(uint32_t)>;  // uniform in [0, bound)
 
 std::vector<std::string> SplitLetters(std::string_view utf8);  // one entry per code point
-int WordScore(std::string_view word);                           // letters squared, minus 1
 
-// The most the opponent can score: every distinct word of the levels, once.
-int OpponentScoreBound(const std::vector<const CookieLevel*>& levels);
+struct PlayerScore {
+  int score = 0;
+  std::vector<PlayerScoreAt> scored;  // when each point was made, for the opponent's replay
+};
 
 // The player's score from the match record, or none when the record is forged: an unknown
 // level, a word claimed as scored that is not a new word of its level, times that are not
 // numbers, go backwards, or pass `latestTime`, or negative counts.
-std::optional<int> ScorePlayer(const OnlineData& data, const std::vector<const CookieLevel*>& levels, double latestTime);
+std::optional<PlayerScore> ScorePlayer(const OnlineData& data, const std::vector<const CookieLevel*>& levels, double latestTime);
+
+// The chance per move that the opponent stays, by match type.
+float StayChance(MatchType type);
 
 MatchOutcome DecideOutcome(int playerScore, int opponentScore);
 

@@ -7,7 +7,7 @@ namespace tarvix::server {
 namespace {
 
 // {ID} is the dialect's auto-numbered key column.
-constexpr std::array<std::string_view, 1> kMigrations = {
+constexpr std::array<std::string_view, 2> kMigrations = {
     R"(
 CREATE TABLE accounts (
   id {ID},
@@ -90,6 +90,17 @@ CREATE TABLE settings (
   name TEXT PRIMARY KEY,
   value TEXT NOT NULL
 );
+)",
+    // What the server needs to replay a match's opponent and to answer a resent record again.
+    R"(
+ALTER TABLE matches ADD COLUMN seed BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE matches ADD COLUMN fid INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE matches ADD COLUMN practice INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE matches ADD COLUMN game_time INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE matches ADD COLUMN clock_starts BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE matches ADD COLUMN record_digest TEXT NOT NULL DEFAULT '';
+ALTER TABLE matches ADD COLUMN answer TEXT NOT NULL DEFAULT '';
+CREATE INDEX matches_open_by_account ON matches (account_id, state, created_at);
 )",
 };
 

@@ -15,6 +15,7 @@ constexpr int kRecentResults = 5;     // matches that set the opponent's strengt
 constexpr int kOpenMatchesTried = 5;  // newest matches whose keys may open a record
 constexpr int kMaxRespins = 10;
 constexpr int kCountdownSeconds = 10;
+constexpr int kVersusSeconds = 2;     // the versus screen's pause after the opponent is found
 constexpr size_t kMaxRecordText = 256 * 1024;
 
 // What the match table keeps of a finished match's wheel: the wheel as answered and the game
@@ -71,6 +72,38 @@ std::optional<std::pair<Match, std::string>> OpenRecord(HandlerContext& context,
   return std::nullopt;
 }
 
+// A finished match's record sent again (its answer was lost) gets the first answer again, and no
+// second payout; any other record for it is a replay.
+engine::Json AnswerAgain(const Match& match, const std::string& recordDigest, double now) {
+  if (match.answer.empty() || match.recordDigest != recordDigest || now > static_cast<double>(match.expiresAt))
+    return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+  return engine::Json::parse(match.answer);
+}
+
+// The latest match clock a record can carry by the server's own clock. Only the first match may
+// run past its length: its tutorial holds the countdown while the clock runs.
+double LatestMatchClock(const Match& match, const GameSettings& settings, double now) {
+  const double byServerClock = now - static_cast<double>(match.clockStartsAt) + settings.RecordSlack;
+  return match.practice ? byServerClock : std::min(byServerClock, match.gameTime + 1.0);
+}
+
+// The opponent played again from the match's seed, the player's scores and the probe outcomes
+// the client saw; the record's opponent score must be exactly that.
+bool OpponentAsReplayed(const Match& match, const std::vector<const CookieLevel*>& levels, const OnlineData& data,
+                        const PlayerScore& player, double latestClock) {
+  const double lastStep = latestClock * OpponentSimulation::kStepsPerSecond;
+  for (const OpponentProbe& probe : data.OpponentProbes)
+    if (probe.Step > lastStep) return false;
+  OpponentSetup setup = OpponentSetup::ForLevels(levels);
+  setup.fid = match.fid;
+  setup.lid = StayChance(match.matchType);
+  setup.seed = match.seed;
+  setup.gameTime = match.gameTime;
+  setup.practice = match.practice;
+  const auto replayed = ReplayOpponent(setup, player.scored, data.OpponentProbes);
+  return replayed && *replayed == data.OpponentScore;
+}
+
 }  // namespace
 
 engine::Json HandleGetOpponent(HandlerContext& context, const engine::Json& request) {
@@ -83,8 +116,8 @@ engine::Json HandleGetOpponent(HandlerContext& context, const engine::Json& requ
   const double now = context.now();
   const auto snapshot = context.settings.Current(now);
   const GameSettings& settings = snapshot->settings;
-  const bool practice = account->matchCount == 0 && type == MatchType::Normal;  // the first match is free
-  if (!practice && input.LastCoins < FeeOf(settings.OnlineConfig, type))
+  const bool practice = account->matchCount == 0;  // the first match is free and its opponent silent
+  if (!(practice && type == MatchType::Normal) && input.LastCoins < FeeOf(settings.OnlineConfig, type))
     return Refuse<GetOpponentResult>(MessageType::InsufficientCoins);
   context.store.SaveProgress(account->id, {input.LastCoins, input.LastStages, input.StoryEpisodeNumber});
 
@@ -105,10 +138,17 @@ engine::Json HandleGetOpponent(HandlerContext& context, const engine::Json& requ
   result.League = LeagueOf(account->cookies);
   result.Fid = OpponentStrength(type, context.store.RecentOutcomes(account->id, kRecentResults), input.Hl);
   result.Ttf = 2 + static_cast<int>(context.random(4));
-  result.Lid = 0.985f + 0.005f * static_cast<float>(type);
+  result.Lid = StayChance(type);
   result.GameWord = FreshGameWordIfDone(context, *account, settings);
+  result.Seed = context.random(1u << 16) << 16 | context.random(1u << 16);
+  result.IsPractice = practice;
+  match.seed = result.Seed;
+  match.fid = result.Fid;
+  match.practice = practice;
+  match.gameTime = settings.OnlineConfig.GameTime;
   match.createdAt = static_cast<int64_t>(now);
-  match.expiresAt = match.createdAt + result.Ttf + kCountdownSeconds + settings.OnlineConfig.GameTime + settings.MatchGrace;
+  match.clockStartsAt = match.createdAt + result.Ttf + kVersusSeconds + kCountdownSeconds;
+  match.expiresAt = match.clockStartsAt + match.gameTime + (practice ? settings.FirstMatchGrace : settings.MatchGrace);
   context.store.OpenMatch(match);
   return Answer(result, MessageType::Successful);
 }
@@ -120,10 +160,17 @@ engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& r
   if (input.Data.empty() || input.Data.size() > kMaxRecordText) return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
   const double now = context.now();
   const auto opened = OpenRecord(context, *account, input.Data);
-  // A wrong key, a replay of a finished match and a late record are all refused alike.
-  if (!opened || opened->first.finished || now > static_cast<double>(opened->first.expiresAt))
-    return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+  if (!opened) return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
   const Match& match = opened->first;
+  const std::string digest = TokenDigest(input.Data);
+  if (match.state == MatchState::Finished) return AnswerAgain(match, digest, now);
+  // An abandoned match, a record that comes before the match could have ended and a late one
+  // are all refused alike.
+  const auto snapshot = context.settings.Current(now);
+  const GameSettings& settings = snapshot->settings;
+  const double earliest = static_cast<double>(match.clockStartsAt + match.gameTime - settings.RecordSlack);
+  if (match.state != MatchState::Open || now < earliest || now > static_cast<double>(match.expiresAt))
+    return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
   OnlineData data;
   try {
     const auto record = engine::Json::parse(opened->second);
@@ -135,21 +182,21 @@ engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& r
   std::vector<const CookieLevel*> levels;
   for (const auto& id : match.levelIds)
     if (const CookieLevel* level = context.levels.Find(id)) levels.push_back(level);
-  const auto snapshot = context.settings.Current(now);
-  const GameSettings& settings = snapshot->settings;
-  const double latest = std::min<double>(settings.OnlineConfig.GameTime + 1.0, now - static_cast<double>(match.createdAt));
-  const auto playerScore = ScorePlayer(data, levels, latest);
-  if (!playerScore) return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
-  const int opponentScore = std::clamp(data.OpponentScore, 0, OpponentScoreBound(levels));
+  const double latestClock = LatestMatchClock(match, settings, now);
+  const auto playerScore = ScorePlayer(data, levels, latestClock);
+  if (!playerScore || !OpponentAsReplayed(match, levels, data, *playerScore, latestClock))
+    return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
+  const int opponentScore = data.OpponentScore;
 
   MatchResult outcome;
   outcome.key = match.key;
   outcome.accountId = account->id;
   outcome.matchType = match.matchType;
-  outcome.outcome = DecideOutcome(*playerScore, opponentScore);
-  outcome.playerScore = *playerScore;
+  outcome.outcome = DecideOutcome(playerScore->score, opponentScore);
+  outcome.playerScore = playerScore->score;
   outcome.opponentScore = opponentScore;
   outcome.finishedAt = static_cast<int64_t>(now);
+  outcome.recordDigest = digest;
   const bool won = outcome.outcome == MatchOutcome::Win;
   const int prize = CookiePrizeOf(settings, match.matchType);
   const int pay = won ? prize : outcome.outcome == MatchOutcome::Draw ? prize / 3 : 0;
@@ -161,7 +208,6 @@ engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& r
   outcome.wheel = engine::Json(stored).dump();
   if (wheelPays && match.matchType == MatchType::VIP)
     outcome.gameWord = engine::Json(WithPrizeLetter(stored.WordBefore, stored.Wheel)).dump();
-  if (!context.store.FinishMatch(outcome)) return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
 
   SendOnlineDataResult result;
   // The client adds a normal win's prize, or the wheel's, itself when the player claims it;
@@ -171,7 +217,13 @@ engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& r
   result.League = LeagueOf(account->cookies + outcome.cookiesWon);
   result.CookiePrize = won ? prize : 0;
   result.WheelOfFortune = stored.Wheel;
-  return Answer(result, MessageType::Successful);
+  engine::Json answer = Answer(result, MessageType::Successful);
+  outcome.answer = answer.dump();
+  if (context.store.FinishMatch(outcome)) return answer;
+  // The same record sent twice at once: the one that lost the race answers as the winner did.
+  if (const auto finished = context.store.FindMatch(match.key); finished && finished->state == MatchState::Finished)
+    return AnswerAgain(*finished, digest, now);
+  return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
 }
 
 engine::Json HandleRespinWheelOfFortune(HandlerContext& context, const engine::Json& request) {

@@ -220,10 +220,15 @@ std::vector<Account> Store::ListAccounts(int limit, int offset) {
 
 void Store::OpenMatch(const NewMatch& m) {
   Run(pool_, [&](SqlConnection& c) {
-    c.Query("INSERT INTO matches (match_key, account_id, match_type, level_ids, opponent_id, created_at, expires_at) "
-            "VALUES ($1, $2, $3, $4, $5, $6, $7)",
+    SqlTransaction transaction(c);
+    // One open match per account, so a client cannot play several and send only the best.
+    c.Query("UPDATE matches SET state = 2 WHERE account_id = $1 AND state = 0", {m.accountId});
+    c.Query("INSERT INTO matches (match_key, account_id, match_type, level_ids, opponent_id, created_at, expires_at, "
+            "clock_starts, seed, fid, practice, game_time) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12)",
             {m.key, m.accountId, static_cast<int>(m.matchType), JoinIds(m.levelIds),
-             m.opponentId ? SqlParam(*m.opponentId) : SqlParam(nullptr), m.createdAt, m.expiresAt});
+             m.opponentId ? SqlParam(*m.opponentId) : SqlParam(nullptr), m.createdAt, m.expiresAt, m.clockStartsAt,
+             static_cast<int64_t>(m.seed), m.fid, m.practice ? 1 : 0, m.gameTime});
+    transaction.Commit();
   });
 }
 
@@ -231,7 +236,8 @@ namespace {
 
 constexpr std::string_view kMatchColumns =
     "match_key, account_id, match_type, level_ids, opponent_id, created_at, expires_at, state, outcome, "
-    "player_score, opponent_score, cookies_won, wheel, respins";
+    "player_score, opponent_score, cookies_won, wheel, respins, clock_starts, seed, fid, practice, game_time, "
+    "record_digest, answer";
 
 Match ReadMatch(const SqlRow& r) {
   Match m;
@@ -242,13 +248,21 @@ Match ReadMatch(const SqlRow& r) {
   if (!r.IsNull(4)) m.opponentId = r.Int(4);
   m.createdAt = r.Int(5);
   m.expiresAt = r.Int(6);
-  m.finished = r.Int(7) != 0;
+  m.state = static_cast<MatchState>(r.Int(7));
+  m.finished = m.state == MatchState::Finished;
   m.outcome = static_cast<MatchOutcome>(r.Int(8));
   m.playerScore = static_cast<int>(r.Int(9));
   m.opponentScore = static_cast<int>(r.Int(10));
   m.cookiesWon = static_cast<int>(r.Int(11));
   m.wheel = r.Text(12);
   m.respins = static_cast<int>(r.Int(13));
+  m.clockStartsAt = r.Int(14);
+  m.seed = static_cast<uint32_t>(r.Int(15));
+  m.fid = static_cast<int>(r.Int(16));
+  m.practice = r.Int(17) != 0;
+  m.gameTime = static_cast<int>(r.Int(18));
+  m.recordDigest = r.Text(19);
+  m.answer = r.Text(20);
   return m;
 }
 
@@ -279,8 +293,10 @@ bool Store::FinishMatch(const MatchResult& r) {
     // Only an open match of this account moves on; a replay finds it finished.
     const SqlRows claimed = c.Query(
         "UPDATE matches SET state = 1, outcome = $3, player_score = $4, opponent_score = $5, cookies_won = $6, "
-        "finished_at = $7, wheel = $8 WHERE match_key = $1 AND account_id = $2 AND state = 0 RETURNING match_key",
-        {r.key, r.accountId, static_cast<int>(r.outcome), r.playerScore, r.opponentScore, r.cookiesWon, r.finishedAt, r.wheel});
+        "finished_at = $7, wheel = $8, record_digest = $9, answer = $10 "
+        "WHERE match_key = $1 AND account_id = $2 AND state = 0 RETURNING match_key",
+        {r.key, r.accountId, static_cast<int>(r.outcome), r.playerScore, r.opponentScore, r.cookiesWon, r.finishedAt, r.wheel,
+         r.recordDigest, r.answer});
     if (claimed.empty()) return false;
     const bool won = r.outcome == MatchOutcome::Win;
     c.Query("UPDATE accounts SET cookies = cookies + $2, match_count = match_count + 1, win_count = win_count + $3, "

@@ -53,10 +53,21 @@ struct NewMatch {
   std::vector<std::string> levelIds;
   std::optional<int64_t> opponentId;
   int64_t createdAt = 0, expiresAt = 0;
+  int64_t clockStartsAt = 0;  // the earliest the match clock can start: key issued, versus screen, countdown
+  // What the opponent's replay starts from.
+  uint32_t seed = 0;
+  int fid = 0;
+  bool practice = false;
+  int gameTime = 0;
 };
 
+enum class MatchState { Open = 0, Finished = 1, Abandoned = 2 };  // abandoned: a newer match was opened
+
 struct Match : NewMatch {
+  MatchState state = MatchState::Open;
   bool finished = false;
+  std::string recordDigest;  // of the record that finished it
+  std::string answer;        // the answer it got, as JSON, for a resend of that record
   MatchOutcome outcome = MatchOutcome::Loss;
   int playerScore = 0, opponentScore = 0, cookiesWon = 0;
   std::string wheel;  // the WheelOfFortune answered, as JSON
@@ -73,6 +84,7 @@ struct MatchResult {
   std::string wheel;
   std::string gameWord;  // the account's game word after the wheel's prize, or empty to keep it
   int64_t finishedAt = 0;
+  std::string recordDigest, answer;
 };
 
 struct WheelChange {
@@ -109,7 +121,7 @@ class Store {
   std::vector<Account> ListAccounts(int limit, int offset);
 
   // Matches.
-  void OpenMatch(const NewMatch& match);
+  void OpenMatch(const NewMatch& match);  // the account's other open matches are abandoned
   std::optional<Match> FindMatch(const std::string& key);
   bool FinishMatch(const MatchResult& result);  // false: the match was not open (a replay)
   bool ChangeWheel(const WheelChange& change);   // false: another respin came first

@@ -19,7 +19,7 @@ TEST_F(DataTest, InitialDataAnswersConfigurationAndStanding) {
   EXPECT_FALSE(result.HasError);
   EXPECT_EQ(result.Message, "Successful");
   ASSERT_TRUE(result.OnlineConfig);
-  EXPECT_EQ(result.OnlineConfig->GameTime, 90);
+  EXPECT_EQ(result.OnlineConfig->GameTime, gameTime);
   EXPECT_TRUE(ParseTimeSpan(result.OnlineConfig->VipRemaining));
   EXPECT_EQ(result.ReferralCode, account.ReferralCode);
   EXPECT_TRUE(result.isEng);
@@ -93,12 +93,12 @@ TEST_F(DataTest, BoughtItemsAreListedLater) {
 }
 
 TEST_F(DataTest, LeaderboardsRankPlayersAfterMatches) {
-  // Three players: one wins twice, one wins once, one loses.
+  // Three players: one wins twice, one wins once, one has not played.
   std::vector<std::string> tokens;
   for (int wins : {2, 1, 0}) {
     tokens.push_back(SignUpGuest("install-" + std::to_string(wins)).UserToken);
-    for (int i = 0; i < std::max(wins, 1); ++i) {
-      const auto result = PlayMatch(MatchType::Normal, wins > 0 ? 3 : 0, wins > 0 ? 0 : 5);
+    for (int i = 0; i < wins; ++i) {
+      const auto result = PlayMatch(MatchType::Normal, 9);
       EXPECT_EQ(result.Message, "Successful");
     }
   }
@@ -114,7 +114,7 @@ TEST_F(DataTest, LeaderboardsRankPlayersAfterMatches) {
   EXPECT_EQ(boards.Leaderboard.TopUsersLeaderboard[0].Score, 60);  // two normal wins of 30
   EXPECT_TRUE(boards.Leaderboard.TopUsersLeaderboard[1].IsUser);
   EXPECT_EQ(boards.OnlineLeaderboard.UserRank, 2);
-  EXPECT_EQ(boards.OnlineLeaderboard.TopUsersLeaderboard.size(), 2u) << "the loser earned nothing this week";
+  EXPECT_EQ(boards.OnlineLeaderboard.TopUsersLeaderboard.size(), 2u) << "the third earned nothing this week";
   EXPECT_EQ(boards.Cookies, 30);
   EXPECT_EQ(boards.OnlineMatchCount, 1);
   EXPECT_EQ(boards.OnlineWinCount, 1);

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -37,8 +39,11 @@ class ServerProcess {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string levels = std::string(TARVIX_TEST_DATA_DIR) + "/online-levels.json";
+    // Matches of no length whose records may come at once, so that they stream.
+    const std::string config = dataDir + "-config.json";
+    std::ofstream(config) << R"({"game": {"OnlineConfig": {"GameTime": 0}, "RecordSlack": 30}})";
     std::vector<std::string> args = {TARVIX_SERVER_BINARY, "--listen", "127.0.0.1:0", "--plain-http", "--log", "false",
-                                     "--data-dir", dataDir, "--levels", levels};
+                                     "--data-dir", dataDir, "--levels", levels, "--config", config};
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -7,6 +7,7 @@
 #include "WebService_Scripts/Models/Input/AccountInputs.h"
 #include "WebService_Scripts/Models/Input/DataInputs.h"
 #include "WebService_Scripts/Models/Input/OnlineInputs.h"
+#include "WebService_Scripts/Models/OpponentSimulation.h"
 #include "WebService_Scripts/Models/Result/AccountResults.h"
 #include "WebService_Scripts/Models/Result/LeaderboardResults.h"
 #include "WebService_Scripts/Models/Result/OnlineResults.h"
@@ -18,9 +19,18 @@
 
 namespace tarvix::testing {
 
+// Matches last a few seconds unless a test sets the length itself: a player who finds every
+// word then beats the opponent, which has time for one move at most.
+inline ServerSetup WithMatchLength(ServerSetup setup, int seconds) {
+  if (!setup.game.contains("OnlineConfig")) setup.game["OnlineConfig"] = engine::Json::object();
+  if (!setup.game["OnlineConfig"].contains("GameTime")) setup.game["OnlineConfig"]["GameTime"] = seconds;
+  return setup;
+}
+
 class GameTest : public ::testing::Test {
  protected:
-  explicit GameTest(ServerSetup setup = {}) : client(folder), server(folder, std::move(setup)) {}
+  explicit GameTest(ServerSetup setup = {}, int matchSeconds = 4)
+      : client(folder), server(folder, WithMatchLength(std::move(setup), matchSeconds)), gameTime(matchSeconds) {}
 
   template <class Result, class Input>
   Result Call(WebServiceName operation, const Input& input) {
@@ -62,17 +72,44 @@ class GameTest : public ::testing::Test {
     return Call<GetOpponentResult>(WebServiceName::GetOpponent, input);
   }
 
-  // The record of a player who scores the first `words` words of the match, one a second.
-  static OnlineData Record(const GetOpponentResult& match, int words, int opponentScore) {
+  // The record of a player who scores the first `words` words of the match, four a second, with
+  // the opponent played as the client plays it.
+  OnlineData Record(const GetOpponentResult& match, int words) const {
     OnlineData data;
-    data.OpponentScore = opponentScore;
-    double time = 1;
+    int hundredths = 50;
     for (const auto& level : match.Levels)
       for (const auto& word : level.DummyAnswers) {
-        if (words-- <= 0) return data;
-        data.UserLogs.push_back({word, FormatTime(time++), true, level.LevelId});
+        if (words-- <= 0) break;
+        data.UserLogs.push_back({word, FormatTime(hundredths / 100.0), true, level.LevelId});
+        hundredths += 25;
       }
+    PlayOpponent(match, data);
     return data;
+  }
+
+  // The client's opponent over the whole match, each probe answered by the next step; its score
+  // and probe outcomes go into the record.
+  void PlayOpponent(const GetOpponentResult& match, OnlineData& data) const {
+    std::vector<const CookieLevel*> levels;
+    for (const auto& level : match.Levels) levels.push_back(&level);
+    OpponentSetup setup = OpponentSetup::ForLevels(levels);
+    setup.fid = match.Fid;
+    setup.lid = match.Lid;
+    setup.seed = match.Seed;
+    setup.practice = match.IsPractice;
+    setup.gameTime = gameTime;
+    OpponentSimulation opponent(setup);
+    while (opponent.Steps() < gameTime * OpponentSimulation::kStepsPerSecond) {
+      // A word logged at a step's clock was judged after that step: the next one sees it.
+      int playerScore = 0;
+      for (const auto& log : data.UserLogs)
+        if (log.IsCorrect && std::lround(std::stod(log.AnswerTime) * 100) < (opponent.Steps() + 1) * 2)
+          playerScore += WordScore(log.UserAnswer);
+      const auto events = opponent.Step(playerScore);
+      if (events.probeStarted) opponent.ProbeFinished(*events.probeStarted, true);
+    }
+    data.OpponentScore = opponent.Score();
+    data.OpponentProbes = opponent.ProbeLog();
   }
 
   static std::string FormatTime(double seconds) {
@@ -81,25 +118,29 @@ class GameTest : public ::testing::Test {
     return text;
   }
 
+  // Moves the server's clock past the end of the match just opened.
+  void EndMatch() { server.now = server.now + gameTime + 20; }
+
   SendOnlineDataResult SendRecord(const OnlineData& data, const std::string& key) {
     SendOnlineDataInput input;
     input.Data = EncryptionHelpers::EncryptWithTripleDes(engine::Json(data).dump(), key);
     return Call<SendOnlineDataResult>(WebServiceName::SendOnlineData, input);
   }
 
-  // Plays one match to its end: the match clock runs `seconds` on the server.
-  SendOnlineDataResult PlayMatch(MatchType type, int words, int opponentScore, GetOpponentResult* opponent = nullptr) {
+  // Plays one match to its end.
+  SendOnlineDataResult PlayMatch(MatchType type, int words, GetOpponentResult* opponent = nullptr) {
     const GetOpponentResult match = Opponent(type);
     EXPECT_EQ(match.Message, "Successful");
-    server.now = server.now + 60;
+    EndMatch();
     if (opponent) *opponent = match;
-    return SendRecord(Record(match, words, opponentScore), match.Key);
+    return SendRecord(Record(match, words), match.Key);
   }
 
   engine::TemporaryFolder folder;
   Client client;
   LoopbackServer server;
   std::string lastPassword;
+  int gameTime;
 
  private:
   int accounts_ = 0;

@@ -22,7 +22,10 @@ TEST_F(MatchTest, OpponentAnswerCarriesLevelsKeyAndStrength) {
   EXPECT_GT(match.Lid, 0.9f);
   EXPECT_GE(match.Ttf, 2);
   EXPECT_EQ(match.OpponentUserName.rfind("User@", 0), 0u) << "nobody else plays yet";
-  EXPECT_NE(Opponent(MatchType::Normal, 0).Key, match.Key);
+  EXPECT_TRUE(match.IsPractice) << "the first match";
+  const auto next = Opponent(MatchType::Normal, 0);
+  EXPECT_NE(next.Key, match.Key);
+  EXPECT_NE(next.Seed, match.Seed);
 }
 
 TEST_F(MatchTest, EntryFeeIsCheckedAgainstReportedCoins) {
@@ -33,7 +36,7 @@ TEST_F(MatchTest, EntryFeeIsCheckedAgainstReportedCoins) {
   EXPECT_EQ(Opponent(MatchType::Pro, 150).Message, "Successful");
   EXPECT_EQ(Call<GetOpponentResult>(WebServiceName::GetOpponent, GetOpponentInput{{}, 0, "", 0, 7, false}).Message, "InvalidData");
   // After the first finished match a normal match costs its fee too.
-  ASSERT_EQ(PlayMatch(MatchType::Normal, 1, 0).Message, "Successful");
+  ASSERT_EQ(PlayMatch(MatchType::Normal, 1).Message, "Successful");
   EXPECT_EQ(Opponent(MatchType::Normal, 49).Message, "InsufficientCoins");
 }
 
@@ -49,7 +52,7 @@ TEST_F(MatchTest, OpponentIsARealPlayerOfSimilarLeague) {
 TEST_F(MatchTest, WonNormalMatchPaysAndAnswersTheWheel) {
   SignUpGuest();
   GetOpponentResult match;
-  const auto result = PlayMatch(MatchType::Normal, 3, 2, &match);
+  const auto result = PlayMatch(MatchType::Normal, 3, &match);
   ASSERT_EQ(result.Message, "Successful");
   EXPECT_FALSE(result.HasError);
   EXPECT_EQ(result.CookiePrize, 30);
@@ -59,15 +62,99 @@ TEST_F(MatchTest, WonNormalMatchPaysAndAnswersTheWheel) {
   EXPECT_EQ(InitialData().Cookies, 30) << "the server's total includes the prize";
 }
 
-TEST_F(MatchTest, OpponentScoreIsBoundedByWhatTheLevelsHold) {
+// Full-length matches, so that the opponent scores.
+class FullMatchTest : public GameTest {
+ protected:
+  FullMatchTest() : GameTest({}, 90) {}
+};
+
+TEST_F(FullMatchTest, TheOpponentScoreIsTheServersReplay) {
   SignUpGuest();
-  // The player finds one word; the record claims an opponent score no level set allows.
-  const auto result = PlayMatch(MatchType::Normal, 1, 1'000'000);
-  ASSERT_EQ(result.Message, "Successful");
-  EXPECT_EQ(result.CookiePrize, 0) << "a loss";
-  const auto match = server.store().RecentMatches(server.store().ListAccounts(1, 0)[0].id, 1).at(0);
-  EXPECT_LT(match.opponentScore, 1000);
-  EXPECT_GT(match.opponentScore, 0);
+  ASSERT_EQ(PlayMatch(MatchType::Normal, 1).Message, "Successful");  // past the practice match
+  const auto match = Opponent(MatchType::VIP);
+  ASSERT_FALSE(match.IsPractice);
+  EndMatch();
+  const OnlineData honest = Record(match, 2);
+  ASSERT_GT(honest.OpponentScore, 0);
+  ASSERT_FALSE(honest.OpponentProbes.empty());
+  struct Case {
+    const char* name;
+    std::function<void(OnlineData&)> forge;
+  };
+  const Case cases[] = {
+      {"opponent held to 0", [](OnlineData& d) { d.OpponentScore = 0; }},
+      {"one point less", [](OnlineData& d) { d.OpponentScore -= 1; }},
+      {"probes left out", [](OnlineData& d) { d.OpponentProbes.clear(); d.OpponentScore = 0; }},
+      {"every probe failed", [](OnlineData& d) { for (auto& p : d.OpponentProbes) p.Failed = true; d.OpponentScore = 0; }},
+      {"a probe answered past the clock", [](OnlineData& d) { d.OpponentProbes.back().Step = 200 * 50; }},
+  };
+  for (const Case& c : cases) {
+    OnlineData forged = honest;
+    c.forge(forged);
+    const auto result = SendRecord(forged, match.Key);
+    EXPECT_TRUE(result.HasError) << c.name;
+    EXPECT_EQ(result.Message, "InvalidData") << c.name;
+  }
+  const auto accepted = SendRecord(honest, match.Key);
+  EXPECT_EQ(accepted.Message, "Successful");
+  const auto stored = server.store().FindMatch(match.Key);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->opponentScore, honest.OpponentScore);
+}
+
+TEST_F(FullMatchTest, ARecordBeforeTheMatchCouldHaveEndedIsRefused) {
+  SignUpGuest();
+  ASSERT_EQ(PlayMatch(MatchType::Normal, 1).Message, "Successful");
+  const auto match = Opponent(MatchType::Normal);
+  // Key, search, versus screen and countdown take at least 14 s before a 90 s match.
+  server.now = server.now + 90;
+  const OnlineData data = Record(match, 2);
+  EXPECT_EQ(SendRecord(data, match.Key).Message, "InvalidData");
+  server.now = server.now + 30;
+  EXPECT_EQ(SendRecord(data, match.Key).Message, "Successful");
+}
+
+TEST_F(FullMatchTest, TheFirstMatchMayRunPastItsLengthForTheTutorial) {
+  SignUpGuest();
+  // The tutorial holds the countdown of the first match while its clock runs on.
+  const auto first = Opponent(MatchType::Normal, 0);
+  ASSERT_TRUE(first.IsPractice);
+  server.now = server.now + 400;
+  OnlineData data = Record(first, 1);
+  data.UserLogs.push_back({first.Levels[0].DummyAnswers[1], "350.00", true, first.Levels[0].LevelId});
+  EXPECT_EQ(SendRecord(data, first.Key).Message, "Successful");
+
+  // A later match cannot: its answers end with its length.
+  const auto later = Opponent(MatchType::Normal);
+  server.now = server.now + 400;
+  data = Record(later, 1);
+  data.UserLogs.push_back({later.Levels[0].DummyAnswers[1], "150.00", true, later.Levels[0].LevelId});
+  EXPECT_EQ(SendRecord(data, later.Key).Message, "InvalidData");
+}
+
+TEST_F(MatchTest, OneOpenMatchPerAccount) {
+  SignUpGuest();
+  const auto first = Opponent(MatchType::Normal);
+  const auto second = Opponent(MatchType::Normal);
+  EndMatch();
+  EXPECT_EQ(SendRecord(Record(first, 3), first.Key).Message, "InvalidData") << "abandoned by the newer match";
+  EXPECT_EQ(SendRecord(Record(second, 3), second.Key).Message, "Successful");
+}
+
+TEST_F(MatchTest, AResentRecordGetsTheFirstAnswerAndOnePayout) {
+  SignUpGuest();
+  const auto match = Opponent(MatchType::Normal);
+  EndMatch();
+  const OnlineData data = Record(match, 3);
+  const auto first = SendRecord(data, match.Key);
+  ASSERT_EQ(first.Message, "Successful");
+  const auto again = SendRecord(data, match.Key);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(InitialData().Cookies, 30) << "paid once";
+  // Another record for the finished match is a replay, and a resend past the expiry is too.
+  EXPECT_EQ(SendRecord(Record(match, 2), match.Key).Message, "InvalidData");
+  server.now = server.now + 1000;
+  EXPECT_EQ(SendRecord(data, match.Key).Message, "InvalidData");
 }
 
 TEST_F(MatchTest, ForgedRecordsAreRefused) {
@@ -80,15 +167,15 @@ TEST_F(MatchTest, ForgedRecordsAreRefused) {
       {"word of no level", [](OnlineData& d) { d.UserLogs[0].UserAnswer = "zzzz"; }},
       {"unknown level", [](OnlineData& d) { d.UserLogs[0].LevelId = "elsewhere"; }},
       {"word claimed twice", [](OnlineData& d) { d.UserLogs.push_back(d.UserLogs[0]); d.UserLogs.back().AnswerTime = "9.00"; }},
-      {"time goes back", [](OnlineData& d) { d.UserLogs[1].AnswerTime = "0.50"; }},
+      {"time goes back", [](OnlineData& d) { d.UserLogs[1].AnswerTime = "0.10"; }},
       {"time past the match", [](OnlineData& d) { d.UserLogs[1].AnswerTime = "95.00"; }},
       {"time not a number", [](OnlineData& d) { d.UserLogs[0].AnswerTime = "1e3"; }},
       {"negative opponent", [](OnlineData& d) { d.OpponentScore = -1; }},
   };
   for (const Case& c : cases) {
     const auto match = Opponent(MatchType::Normal);
-    server.now = server.now + 95;
-    OnlineData data = Record(match, 2, 0);
+    EndMatch();
+    OnlineData data = Record(match, 2);
     c.forge(data);
     const auto result = SendRecord(data, match.Key);
     EXPECT_TRUE(result.HasError) << c.name;
@@ -96,12 +183,12 @@ TEST_F(MatchTest, ForgedRecordsAreRefused) {
   }
 }
 
-TEST_F(MatchTest, KeysServeOneMatchOnceAndInTime) {
+TEST_F(MatchTest, KeysServeOneMatchInTime) {
   SignUpGuest();
   const auto match = Opponent(MatchType::Normal);
-  server.now = server.now + 30;
-  const OnlineData data = Record(match, 2, 0);
-  // Under another key, not JSON under the right key, or answers later than the clock allows.
+  EndMatch();
+  const OnlineData data = Record(match, 2);
+  // Under another key, or not JSON under the right key.
   EXPECT_EQ(SendRecord(data, "another key").Message, "InvalidData");
   SendOnlineDataInput garbage;
   garbage.Data = EncryptionHelpers::EncryptWithTripleDes("not json", match.Key);
@@ -110,22 +197,17 @@ TEST_F(MatchTest, KeysServeOneMatchOnceAndInTime) {
   EXPECT_EQ(Call<SendOnlineDataResult>(WebServiceName::SendOnlineData, garbage).Message, "InvalidData");
   garbage.Data = EncryptionHelpers::EncryptWithTripleDes(R"({"UserLogs":[],"OpponentScore":1e40})", match.Key);
   EXPECT_EQ(Call<SendOnlineDataResult>(WebServiceName::SendOnlineData, garbage).Message, "InvalidData");
-  OnlineData early = data;
-  early.UserLogs.back().AnswerTime = "45.00";  // only 30 s have passed
-  EXPECT_EQ(SendRecord(early, match.Key).Message, "InvalidData");
-
   EXPECT_EQ(SendRecord(data, match.Key).Message, "Successful");
-  EXPECT_EQ(SendRecord(data, match.Key).Message, "InvalidData") << "a replay";
 
   const auto late = Opponent(MatchType::Normal);
   server.now = server.now + 600;
-  EXPECT_EQ(SendRecord(Record(late, 1, 0), late.Key).Message, "InvalidData") << "expired";
+  EXPECT_EQ(SendRecord(Record(late, 1), late.Key).Message, "InvalidData") << "expired";
 }
 
 TEST_F(MatchTest, WonVipMatchRespinsTenTimesAtMost) {
   SignUpGuest();
   GetOpponentResult match;
-  const auto won = PlayMatch(MatchType::VIP, 4, 0, &match);
+  const auto won = PlayMatch(MatchType::VIP, 9, &match);
   ASSERT_EQ(won.Message, "Successful");
   EXPECT_FALSE(match.GameWord.Word.empty());
   EXPECT_GT(won.WheelOfFortune.NextLetterChance, 0);
@@ -145,7 +227,8 @@ TEST_F(MatchTest, WonVipMatchRespinsTenTimesAtMost) {
 
   // A pro win has one spin only, and an open match's key cannot respin.
   GetOpponentResult pro;
-  ASSERT_EQ(PlayMatch(MatchType::Pro, 4, 0, &pro).Message, "Successful");
+  ASSERT_EQ(PlayMatch(MatchType::Pro, 9, &pro).Message, "Successful");
+  ASSERT_EQ(server.store().FindMatch(pro.Key)->outcome, server::MatchOutcome::Win);
   respin.Token = pro.Key;
   EXPECT_EQ(Call<RespinWheelOfFortuneResult>(WebServiceName::RespinWheelOfFortune, respin).Message, "InvalidData");
   respin.Token = Opponent(MatchType::VIP).Key;
@@ -159,7 +242,7 @@ TEST_F(MatchTest, VipLetterPrizesCollectTheGameWord) {
   SignUpGuest();
   for (int i = 0; i < 3; ++i) {
     GetOpponentResult match;
-    ASSERT_EQ(PlayMatch(MatchType::VIP, 2, 0, &match).Message, "Successful");
+    ASSERT_EQ(PlayMatch(MatchType::VIP, 9, &match).Message, "Successful");
     EXPECT_EQ(match.GameWord.Word, "abc");
     EXPECT_EQ(match.GameWord.Progress.size(), static_cast<size_t>(i));
   }

@@ -23,14 +23,14 @@ class PostgresGameTest : public GameTest {
 TEST_F(PostgresGameTest, PlaysMatchesAndRanksPlayers) {
   SignUpGuest("one");
   ASSERT_EQ(Rename("first", "secret1").Message, "Successful");
-  ASSERT_EQ(PlayMatch(MatchType::Normal, 3, 0).Message, "Successful");
-  ASSERT_EQ(PlayMatch(MatchType::Normal, 3, 0).Message, "Successful");
+  ASSERT_EQ(PlayMatch(MatchType::Normal, 9).Message, "Successful");
+  ASSERT_EQ(PlayMatch(MatchType::Normal, 9).Message, "Successful");
   SignUpGuest("two");
   const auto match = Opponent(MatchType::Normal);
   EXPECT_EQ(match.OpponentUserName, "first");
-  server.now = server.now + 60;
-  ASSERT_EQ(SendRecord(Record(match, 2, 0), match.Key).Message, "Successful");
-  EXPECT_EQ(SendRecord(Record(match, 2, 0), match.Key).Message, "InvalidData");
+  EndMatch();
+  ASSERT_EQ(SendRecord(Record(match, 2), match.Key).Message, "Successful");
+  EXPECT_EQ(SendRecord(Record(match, 1), match.Key).Message, "InvalidData");
 
   SendDataInput input;
   input.ClientCode = "two";

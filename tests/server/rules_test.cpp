@@ -39,10 +39,6 @@ TEST(MatchRules, WordsScoreByLettersNotBytes) {
   EXPECT_EQ(WordScore("cat"), 8);
   EXPECT_EQ(WordScore("کتاب"), 15);
   EXPECT_EQ(WordScore("stream"), 35);
-  CookieLevel one, two;
-  one.DummyAnswers = {"cat", "act"};
-  two.DummyAnswers = {"cat", "tack"};
-  EXPECT_EQ(OpponentScoreBound({&one, &two}), 8 + 8 + 15) << "a word shared by two levels counts once";
 }
 
 TEST(MatchRules, StrengthFollowsTypeAndRecentResults) {

@@ -33,13 +33,23 @@ struct CookieAnswerLog {
   TARVIX_RECORD(CookieAnswerLog, UserAnswer, AnswerTime, IsCorrect, LevelId)
 };
 
+// One probe's outcome, as the match record carries it, in the order they took effect.
+struct OpponentProbe {
+  int Probe = 0;        // which probe, counted from 0 in the order the opponent started them
+  int Step = 0;         // the fixed step at which its result took effect
+  bool Failed = false;  // the reachability probe failed
+
+  TARVIX_RECORD(OpponentProbe, Probe, Step, Failed)
+};
+
 // The match record; travels enciphered under the match key as SendOnlineDataInput.Data.
 struct OnlineData {
   std::vector<CookieAnswerLog> UserLogs;
   int OpponentScore = 0;
   int HelpCount = 0;
+  std::vector<OpponentProbe> OpponentProbes;  // the opponent's probe outcomes, so the server can replay it
 
-  TARVIX_RECORD(OnlineData, UserLogs, OpponentScore, HelpCount)
+  TARVIX_RECORD(OnlineData, UserLogs, OpponentScore, HelpCount, OpponentProbes)
 };
 
 struct SendOnlineDataInput : BaseInput {

@@ -1,6 +1,7 @@
 // Answers of the online operations: opponent, match result, wheel respin, item purchase.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,12 @@ struct GetOpponentResult : BaseResult {
   int Ttf = 0;     // search delay in seconds
   float Lid = 0;   // per opponent move, the probability that the opponent stays
   tarvix::GameWord GameWord;
+  uint32_t Seed = 0;        // seeds every random choice of the simulated opponent
+  bool IsPractice = false;  // the account's first match: the opponent does not move
 
   TARVIX_RECORD(GetOpponentResult, Message, HasError, Key, OpponentUserName, OpponentLeague,
-                OpponentCookies, Stickers, Characters, Levels, Cookies, League, Fid, Ttf, Lid, GameWord)
+                OpponentCookies, Stickers, Characters, Levels, Cookies, League, Fid, Ttf, Lid, GameWord, Seed,
+                IsPractice)
 };
 
 // WheelOfFortuneItem.Type values.
