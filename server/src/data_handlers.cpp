@@ -18,6 +18,14 @@ void KeepProgress(HandlerContext& context, const Account& account, const Progres
     context.store.SaveProgress(account.id, progress);
 }
 
+// Refusals still say which edition this server is, so a player without an account (the answer
+// every new player gets at start-up) opens the right main menu.
+engine::Json RefuseInitialData(MessageType message, const GameSettings& settings) {
+  GetInitialDataResult result;
+  result.isEng = settings.IsEng;
+  return Answer(result, message, true);
+}
+
 }  // namespace
 
 engine::Json HandleGetInitialData(HandlerContext& context, const engine::Json& request) {
@@ -25,13 +33,15 @@ engine::Json HandleGetInitialData(HandlerContext& context, const engine::Json& r
   const double now = context.now();
   const auto snapshot = context.settings.Current(now);
   const GameSettings& settings = snapshot->settings;
-  if (input.Version < settings.MinVersion) return Refuse<GetInitialDataResult>(MessageType::ForceUpdate);
+  // The client's version is a 32-bit float (1.3 arrives as 1.2999999523...): compare it as one.
+  if (static_cast<float>(input.Version) < static_cast<float>(settings.MinVersion))
+    return RefuseInitialData(MessageType::ForceUpdate, settings);
   const auto account = Caller(context, input);
-  if (!account) return Refuse<GetInitialDataResult>(MessageType::UserNotFound);
+  if (!account) return RefuseInitialData(MessageType::UserNotFound, settings);
   if (!account->clientCode.empty() && input.ClientCode != account->clientCode)
-    return Refuse<GetInitialDataResult>(MessageType::NewClientCode);
+    return RefuseInitialData(MessageType::NewClientCode, settings);
   if (!PlausibleProgress(input.LastCoins, input.LastStages, input.StoryEpisodeNumber))
-    return Refuse<GetInitialDataResult>(MessageType::InvalidData);
+    return RefuseInitialData(MessageType::InvalidData, settings);
   KeepProgress(context, *account, {input.LastCoins, input.LastStages, input.StoryEpisodeNumber});
 
   GetInitialDataResult result;
@@ -43,6 +53,8 @@ engine::Json HandleGetInitialData(HandlerContext& context, const engine::Json& r
   result.ReferralCode = account->referralCode;
   result.Cookies = account->cookies;
   result.OnlineConfig = settings.OnlineConfig;
+  // Without a configured probe address the match probes this server's own health.
+  if (result.OnlineConfig->CheckUrl.empty()) result.OnlineConfig->CheckUrl = context.healthUrl;
   const auto seconds = static_cast<int64_t>(now);
   const int64_t vipEnd = settings.VipPeriodEnd > 0 ? settings.VipPeriodEnd : NextWeekStart(seconds);
   result.OnlineConfig->VipRemaining = FormatTimeSpan(std::max<int64_t>(0, vipEnd - seconds));

@@ -1,5 +1,7 @@
 #include "server/src/game_server.h"
 
+#include <cstdio>
+
 namespace tarvix::server {
 namespace {
 
@@ -31,10 +33,25 @@ struct GameServer::Parts {
 };
 
 GameServer::GameServer(const ServerOptions& options, std::function<double()> now)
-    : parts_(std::make_unique<Parts>(options, std::move(now))) {}
+    : parts_(std::make_unique<Parts>(options, std::move(now))),
+      publicUrl_(options.publicUrl),
+      host_(options.Host()),
+      plainHttp_(options.plainHttp) {
+  const bool loopback = host_ == "localhost" || host_ == "::1" || host_.rfind("127.", 0) == 0;
+  if (publicUrl_.empty() && !loopback)
+    std::fprintf(stderr, "tarvix-server: warning: no --public-url; the match probe will use %s, which clients may not reach\n",
+                 host_.c_str());
+}
 
 GameServer::~GameServer() = default;
-int GameServer::Bind() { return parts_->server.Bind(); }
+int GameServer::Bind() {
+  const int port = parts_->server.Bind();
+  std::string base = publicUrl_;
+  if (base.empty()) base = (plainHttp_ ? "http://" : "https://") + host_ + ":" + std::to_string(port);
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  parts_->core.context->healthUrl = base + "/health";
+  return port;
+}
 void GameServer::Serve() { parts_->server.Serve(); }
 void GameServer::Stop() { parts_->server.Stop(); }
 Store& GameServer::store() { return *parts_->core.store; }

@@ -25,6 +25,8 @@ class GameServer {
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
+  std::string publicUrl_, host_;
+  bool plainHttp_ = false;
 };
 
 }  // namespace tarvix::server

@@ -18,6 +18,7 @@ struct HandlerContext {
   const LevelCatalog& levels;
   std::function<double()> now;  // Unix seconds; the tests move it
   RandomBelowFn random;
+  std::string healthUrl = {};  // this server's /health at its public address, known once it listens
 };
 
 // Throws engine::Json::exception for a request whose fields have the wrong types and SqlError

@@ -36,6 +36,7 @@ double ParseNumber(const std::string& name, const std::string& text) {
 void Apply(ServerOptions& o, const std::string& name, const std::string& value) {
   if (name == "listen") o.listen = value;
   else if (name == "base-path") o.basePath = value;
+  else if (name == "public-url") o.publicUrl = value;
   else if (name == "data-dir") o.dataDir = value;
   else if (name == "database") o.database = value;
   else if (name == "tls-cert") o.tlsCert = value;
@@ -49,7 +50,7 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
   else throw std::invalid_argument("unknown option --" + name + " (see --help)");
 }
 
-constexpr const char* kNames[] = {"listen", "base-path", "data-dir", "database", "tls-cert", "tls-key", "plain-http",
+constexpr const char* kNames[] = {"listen", "base-path", "public-url", "data-dir", "database", "tls-cert", "tls-key", "plain-http",
                                   "levels", "threads", "log", "min-version", "is-eng"};
 
 std::string EnvName(std::string name) {
@@ -160,6 +161,8 @@ or a key of the JSON config file; the command line wins, then the environment, t
   --config FILE         JSON config file (env TARVIX_SERVER_CONFIG)
   --listen HOST:PORT    address to listen on; port 0 takes a free port     [127.0.0.1:8443]
   --base-path PATH      path prefix of every operation                     [/Tarvix]
+  --public-url URL      scheme://host[:port] the clients reach this server at; the match's
+                        reachability probe (CheckUrl, unless set) is its /health [the listen address]
   --data-dir DIR        data folder            [$XDG_DATA_HOME/tarvix-server or ~/.local/share/...]
   --database DB         sqlite:PATH, or a PostgreSQL connection string
                         ("host=... dbname=..." or "postgresql://...")     [sqlite:DATA/tarvix.sqlite3]
@@ -177,7 +180,8 @@ or a key of the JSON config file; the command line wins, then the environment, t
 Config file keys beyond the options above:
   "game":         game settings: {"OnlineConfig": {"NormalFee": 50, "GameTime": 90, ...},
                   "VipPeriodEnd", "MinVersion", "IsEng", "CookiePrize": [normal, pro, vip],
-                  "WinCoins": [...], "ReferralCoins", "MatchLevels", "MatchGrace", "GameWords",
+                  "WinCoins": [...], "ReferralCoins", "MatchLevels", "MatchGrace",
+                  "FirstMatchGrace", "RecordSlack", "GameWords",
                   "CongratText", "LetterChance"}
   "presents":     [{"Title", "Gift", "ImageUrl", "Description", "ExternalUrl", "ShowCount",
                   "PresentType"}] (added when the store has no presents yet)

@@ -13,6 +13,7 @@ namespace tarvix::server {
 struct ServerOptions {
   std::string listen = "127.0.0.1:8443";  // host:port; port 0 takes any free port
   std::string basePath = "/Tarvix";
+  std::string publicUrl;                  // scheme://host[:port] the clients reach; default: the listen address
   std::string dataDir;                    // default: $XDG_DATA_HOME/tarvix-server
   std::string database;                   // "sqlite:PATH" or a PostgreSQL connection string
   std::string tlsCert, tlsKey;            // default: a self-signed pair made in dataDir

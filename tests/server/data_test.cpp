@@ -1,4 +1,5 @@
 // Initial data, progress, leaderboards, redeem codes and owned items.
+#include "WebService_Scripts/WebServices/InternetConnection.h"
 #include "tests/server/game_fixture.h"
 
 namespace tarvix::testing {
@@ -24,6 +25,9 @@ TEST_F(DataTest, InitialDataAnswersConfigurationAndStanding) {
   EXPECT_EQ(result.ReferralCode, account.ReferralCode);
   EXPECT_TRUE(result.isEng);
   EXPECT_EQ(result.League, 1);
+  // With no probe address configured, a match probes this server's own health, and reaches it.
+  EXPECT_EQ(result.OnlineConfig->CheckUrl, server.root() + "/health");
+  EXPECT_TRUE(InternetConnection::CheckConnection(result.OnlineConfig->CheckUrl));
 }
 
 TEST_F(DataTest, InitialDataRefusals) {
@@ -32,6 +36,7 @@ TEST_F(DataTest, InitialDataRefusals) {
   auto none = InitialData();
   EXPECT_TRUE(none.HasError);
   EXPECT_EQ(none.Message, "UserNotFound");
+  EXPECT_TRUE(none.isEng) << "a new player still opens the English edition";
   client.SetToken("");
   EXPECT_EQ(InitialData().Message, "UserNotFound");
   client.SetToken("0123456789abcdef0123456789abcdef");
@@ -49,6 +54,34 @@ TEST_F(DataTest, InitialDataRefusals) {
   auto old = InitialData();
   EXPECT_TRUE(old.HasError);
   EXPECT_EQ(old.Message, "ForceUpdate");
+}
+
+TEST_F(DataTest, VersionsCompareAsTheClientSendsThem) {
+  const std::string token = SignUpGuest("install-1").UserToken;
+  // The record exactly as a client of that version writes it (its version widened from a float).
+  auto answer = [&](const char* version) {
+    GetInitialDataInput input;
+    input.UserToken = token;
+    input.ClientCode = "install-1";
+    input.Version = WidenedVersion(version);
+    engine::HttpRequest request;
+    request.url = server.base() + "/api/Data/GetInitialData";
+    request.body = engine::Json(input).dump();
+    request.headers = {{"Content-Type", "application/json"}};
+    const auto response = engine::PostBlocking(request);
+    return response ? engine::Json::parse(response->body).value("Message", "") : "no answer";
+  };
+  struct Case { const char* minimum; const char* below; };
+  for (const Case& c : {Case{"1.3", "1.2"}, {"1.4", "1.3"}, {"1.8", "1.7"}, {"1.9", "1.8"}}) {
+    server.store().PutSetting("MinVersion", c.minimum);
+    server.now = server.now + 5;  // past the settings cache
+    EXPECT_EQ(answer(c.minimum), "Successful") << c.minimum;
+    EXPECT_EQ(answer(c.below), "ForceUpdate") << c.minimum;
+  }
+  // And through the request layer, which sends the app's own version.
+  server.store().PutSetting("MinVersion", std::string(engine::kAppVersion.substr(0, 3)));
+  server.now = server.now + 5;
+  EXPECT_EQ(InitialData().Message, "Successful");
 }
 
 TEST_F(DataTest, RedeemCodes) {
