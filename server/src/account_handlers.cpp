@@ -57,13 +57,17 @@ engine::Json HandleLogin(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<LoginInput>();
   const auto now = static_cast<int64_t>(context.now());
   const auto account = context.store.AccountByName(input.UserName);
-  // A locked account answers like a wrong password, without looking at this one.
-  if (!account || account->lockedUntil > now || input.Password.size() > 256)
+  if (!account || input.Password.size() > 256) return Refuse<LoginResult>(MessageType::UserNotFound);
+  // Failures from the owner's own device and from anywhere else are counted apart, so a
+  // stranger's guesses never lock the owner out. A locked side answers like a wrong password,
+  // without looking at this one; the attempt counts as failed until the password proves right.
+  const bool fromOwner = !account->clientCode.empty() && input.ClientCode == account->clientCode;
+  const int failures = fromOwner ? account->failedLogins : account->strangerFailedLogins;
+  const int64_t lockedUntil = fromOwner ? account->lockedUntil : account->strangerLockedUntil;
+  if (lockedUntil > now ||
+      !context.store.ClaimLoginAttempt(account->id, fromOwner, failures, now, now + LockoutSeconds(failures + 1)) ||
+      !VerifyPassword(input.Password, account->passwordHash))
     return Refuse<LoginResult>(MessageType::UserNotFound);
-  if (!VerifyPassword(input.Password, account->passwordHash)) {
-    context.store.RecordFailedLogin(account->id, now + LockoutSeconds(account->failedLogins + 1));
-    return Refuse<LoginResult>(MessageType::UserNotFound);
-  }
   const std::string token = NewToken();
   context.store.RecordLogin(account->id, TokenDigest(token), input.ClientCode);
   LoginResult result;

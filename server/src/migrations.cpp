@@ -91,7 +91,8 @@ CREATE TABLE settings (
   value TEXT NOT NULL
 );
 )",
-    // What the server needs to replay a match's opponent and to answer a resent record again.
+    // What the server needs to replay a match's opponent and to answer a resent record again;
+    // login failures from other devices than the owner's, counted apart.
     R"(
 ALTER TABLE matches ADD COLUMN seed BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE matches ADD COLUMN fid INTEGER NOT NULL DEFAULT 0;
@@ -101,6 +102,8 @@ ALTER TABLE matches ADD COLUMN clock_starts BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE matches ADD COLUMN record_digest TEXT NOT NULL DEFAULT '';
 ALTER TABLE matches ADD COLUMN answer TEXT NOT NULL DEFAULT '';
 CREATE INDEX matches_open_by_account ON matches (account_id, state, created_at);
+ALTER TABLE accounts ADD COLUMN stranger_failed_logins INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE accounts ADD COLUMN stranger_locked_until BIGINT NOT NULL DEFAULT 0;
 )",
 };
 

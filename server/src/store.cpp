@@ -8,8 +8,9 @@ namespace {
 constexpr std::string_view kAccountColumns =
     "id, user_name, password_hash, referral_code, client_code, last_stages, registered_at, last_coins, "
     "story_episode, cookies, match_count, win_count, vip_win_count, stickers, characters, game_word, "
-    "invited, failed_logins, locked_until, "
-    "EXISTS (SELECT 1 FROM referral_coins r WHERE r.inviter_id = accounts.id AND r.delivered = 0)";
+    "invited, failed_logins, locked_until, stranger_failed_logins, stranger_locked_until, "
+    // A number on both stores: PostgreSQL answers a bare EXISTS as the text "t" or "f".
+    "CASE WHEN EXISTS (SELECT 1 FROM referral_coins r WHERE r.inviter_id = accounts.id AND r.delivered = 0) THEN 1 ELSE 0 END";
 
 Account ReadAccount(const SqlRow& row) {
   Account a;
@@ -32,7 +33,9 @@ Account ReadAccount(const SqlRow& row) {
   a.invited = row.Int(16) != 0;
   a.failedLogins = static_cast<int>(row.Int(17));
   a.lockedUntil = row.Int(18);
-  a.referralCoinsWaiting = row.Int(19) != 0;
+  a.strangerFailedLogins = static_cast<int>(row.Int(19));
+  a.strangerLockedUntil = row.Int(20);
+  a.referralCoinsWaiting = row.Int(21) != 0;
   return a;
 }
 
@@ -126,27 +129,37 @@ std::optional<int64_t> Store::ReferralCodeOwner(const std::string& code) {
   });
 }
 
-void Store::RecordFailedLogin(int64_t id, int64_t lockedUntil) {
-  Run(pool_, [&](SqlConnection& c) {
-    c.Query("UPDATE accounts SET failed_logins = failed_logins + 1, locked_until = $2 WHERE id = $1", {id, lockedUntil});
+bool Store::ClaimLoginAttempt(int64_t id, bool fromOwner, int failuresSeen, int64_t now, int64_t lockedUntilIfFailed) {
+  const std::string failures = fromOwner ? "failed_logins" : "stranger_failed_logins";
+  const std::string locked = fromOwner ? "locked_until" : "stranger_locked_until";
+  return Run(pool_, [&](SqlConnection& c) {
+    return !c.Query("UPDATE accounts SET " + failures + " = " + failures + " + 1, " + locked + " = $3 WHERE id = $1 AND " +
+                        failures + " = $2 AND " + locked + " <= $4 RETURNING id",
+                    {id, failuresSeen, lockedUntilIfFailed, now})
+                .empty();
   });
 }
 
 void Store::RecordLogin(int64_t id, const std::string& tokenDigest, const std::string& clientCode) {
   Run(pool_, [&](SqlConnection& c) {
-    c.Query("UPDATE accounts SET token_digest = $2, client_code = $3, failed_logins = 0, locked_until = 0 WHERE id = $1",
+    c.Query("UPDATE accounts SET token_digest = $2, client_code = $3, failed_logins = 0, locked_until = 0, "
+            "stranger_failed_logins = 0, stranger_locked_until = 0 WHERE id = $1",
             {id, tokenDigest, clientCode});
   });
 }
 
 bool Store::Rename(int64_t id, const std::string& userName, const std::string& passwordHash) {
   return Run(pool_, [&](SqlConnection& c) {
-    SqlTransaction transaction(c);
-    const SqlRows taken = c.Query("SELECT id FROM accounts WHERE user_name = $1 AND id <> $2", {userName, id});
-    if (!taken.empty()) return false;
-    c.Query("UPDATE accounts SET user_name = $2, password_hash = $3 WHERE id = $1", {id, userName, passwordHash});
-    transaction.Commit();
-    return true;
+    try {
+      return !c.Query("UPDATE accounts SET user_name = $2, password_hash = $3 WHERE id = $1 AND NOT EXISTS "
+                      "(SELECT 1 FROM accounts o WHERE o.user_name = $2 AND o.id <> $1) RETURNING id",
+                      {id, userName, passwordHash})
+                  .empty();
+    } catch (const SqlError&) {
+      // Two renames into one free name at once: the unique index refuses the later one.
+      if (!c.Query("SELECT 1 FROM accounts WHERE user_name = $1 AND id <> $2", {userName, id}).empty()) return false;
+      throw;
+    }
   });
 }
 
@@ -156,15 +169,16 @@ ReferralOutcome Store::UseReferralCode(int64_t inviteeId, const std::string& cod
     const SqlRows inviter = c.Query("SELECT id FROM accounts WHERE referral_code = $1", {code});
     if (inviter.empty()) return ReferralOutcome::UnknownCode;
     if (inviter[0].Int(0) == inviteeId) return ReferralOutcome::OwnCode;
-    const SqlRows invitee = c.Query("SELECT invited, user_name FROM accounts WHERE id = $1", {inviteeId});
-    if (invitee.empty() || invitee[0].Int(0) != 0) return ReferralOutcome::AccountUsed;
+    // The claim takes the invitee's row lock, so parallel redemptions of one account see each other.
+    const SqlRows invitee =
+        c.Query("UPDATE accounts SET invited = 1 WHERE id = $1 AND invited = 0 RETURNING user_name", {inviteeId});
+    if (invitee.empty()) return ReferralOutcome::AccountUsed;
     const SqlRows device = c.Query(
         "INSERT INTO referral_devices (device_id, account_id) VALUES ($1, $2) ON CONFLICT DO NOTHING RETURNING device_id",
         {deviceId, inviteeId});
-    if (device.empty()) return ReferralOutcome::DeviceUsed;
-    c.Query("UPDATE accounts SET invited = 1 WHERE id = $1", {inviteeId});
+    if (device.empty()) return ReferralOutcome::DeviceUsed;  // the claim is rolled back
     c.Query("INSERT INTO referral_coins (inviter_id, friend_name, coins) VALUES ($1, $2, $3)",
-            {inviter[0].Int(0), invitee[0].Text(1), coins});
+            {inviter[0].Int(0), invitee[0].Text(0), coins});
     transaction.Commit();
     return ReferralOutcome::Accepted;
   });
@@ -193,14 +207,11 @@ std::vector<RedisReferralCoins> Store::TakeReferralCoins(int64_t inviterId) {
 void Store::AddOwnedItem(int64_t id, ItemType type, int index) {
   Run(pool_, [&](SqlConnection& c) {
     const std::string column = type == ItemType::sticker ? "stickers" : "characters";
-    SqlTransaction transaction(c);
-    const SqlRows rows = c.Query("SELECT " + column + " FROM accounts WHERE id = $1", {id});
-    if (rows.empty()) return;
-    const std::string owned = rows[0].Text(0);
-    const std::string entry = std::to_string(index) + ";";
-    if ((";" + owned).find(";" + entry) != std::string::npos) return;
-    c.Query("UPDATE accounts SET " + column + " = $2 WHERE id = $1", {id, owned + entry});
-    transaction.Commit();
+    // One statement, so parallel purchases each add their entry (a read and a later write
+    // would lose some on PostgreSQL).
+    c.Query("UPDATE accounts SET " + column + " = " + column + " || CAST($2 AS TEXT) WHERE id = $1 AND (';' || " + column +
+                ") NOT LIKE ('%;' || CAST($2 AS TEXT) || '%')",
+            {id, std::to_string(index) + ";"});
   });
 }
 

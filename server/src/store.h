@@ -26,8 +26,10 @@ struct Account {
   std::string stickers, characters;  // "i;j;"
   std::string gameWord;              // a GameWord as JSON, or empty
   bool invited = false;              // this account already used someone's invitation code
-  int failedLogins = 0;
+  int failedLogins = 0;  // in a row, from the owner's device (its client code)
   int64_t lockedUntil = 0;
+  int strangerFailedLogins = 0;  // in a row, from any other device
+  int64_t strangerLockedUntil = 0;
   bool referralCoinsWaiting = false; // invitation rewards are waiting to be answered
 };
 
@@ -108,7 +110,10 @@ class Store {
   std::optional<Account> AccountByName(const std::string& userName);
   std::optional<Account> AccountById(int64_t id);
   std::optional<int64_t> ReferralCodeOwner(const std::string& code);
-  void RecordFailedLogin(int64_t id, int64_t lockedUntil);
+  // Counts a login attempt from the owner's device or from elsewhere as failed, and locks that
+  // side until `lockedUntilIfFailed`, before its password is checked, so parallel guesses cannot
+  // slip in between. False when the side is locked or another attempt came first.
+  bool ClaimLoginAttempt(int64_t id, bool fromOwner, int failuresSeen, int64_t now, int64_t lockedUntilIfFailed);
   void RecordLogin(int64_t id, const std::string& tokenDigest, const std::string& clientCode);  // resets failures
   bool Rename(int64_t id, const std::string& userName, const std::string& passwordHash);     // false: name taken
   // Marks the device and the account used and credits the inviter, all or nothing.

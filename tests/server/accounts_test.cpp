@@ -1,4 +1,7 @@
 // Sign-up, login, renames and invitation codes, spoken through the game's request layer.
+#include <atomic>
+#include <thread>
+
 #include "tests/server/game_fixture.h"
 
 namespace tarvix::testing {
@@ -65,9 +68,39 @@ TEST_F(AccountTest, RepeatedWrongPasswordsLockTheAccountForAWhile) {
     EXPECT_EQ(Call<LoginResult>(WebServiceName::Login, LoginInput{"player1", "wrong", 1.0, "c"}).Message, "UserNotFound");
   // Locked: even the right password is refused until the lock-out has passed.
   EXPECT_EQ(Call<LoginResult>(WebServiceName::Login, LoginInput{"player1", "right-one", 1.0, "c"}).Message, "UserNotFound");
+  // But only for other devices: a stranger's guesses never lock the owner's own install out.
+  EXPECT_EQ(Call<LoginResult>(WebServiceName::Login, LoginInput{"player1", "right-one", 1.0, "install-1"}).Message, "Successful");
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(Call<LoginResult>(WebServiceName::Login, LoginInput{"player1", "wrong", 1.0, "c"}).Message, "UserNotFound");
   server.now = server.now + 301;
   EXPECT_EQ(Call<LoginResult>(WebServiceName::Login, LoginInput{"player1", "right-one", 1.0, "c"}).Message, "Successful");
   EXPECT_EQ(Call<LoginResult>(WebServiceName::Login, LoginInput{"nobody", "x", 1.0, "c"}).Message, "UserNotFound");
+}
+
+TEST_F(AccountTest, ParallelGuessesAreCountedBeforeTheirHashes) {
+  SignUpGuest();
+  ASSERT_EQ(Rename("player2", "right-one").Message, "Successful");
+  // Many guesses at once: each is counted and locks the side before its password is checked,
+  // so at most the free ones and a few racing claims reach the hash, not all of them.
+  std::vector<std::thread> guesses;
+  std::atomic<int> refused{0};
+  const std::string url = server.base() + "/api/Account/Login";
+  for (int i = 0; i < 24; ++i)
+    guesses.emplace_back([&] {
+      engine::HttpRequest request;
+      request.url = url;
+      request.body = engine::Json(LoginInput{"player2", "wrong", 1.0, "stranger"}).dump();
+      request.headers = {{"Content-Type", "application/json"}};
+      request.timeoutSeconds = 60;
+      const auto response = engine::PostBlocking(request);
+      refused += response && engine::Json::parse(response->body).value("Message", "") == "UserNotFound";
+    });
+  for (auto& guess : guesses) guess.join();
+  EXPECT_EQ(refused, 24);
+  const auto account = server.store().AccountByName("player2");
+  ASSERT_TRUE(account);
+  EXPECT_LE(account->strangerFailedLogins, 6) << "the lock stopped the rest before hashing";
+  EXPECT_GT(account->strangerLockedUntil, static_cast<int64_t>(server.now.load()));
 }
 
 TEST_F(AccountTest, RenameRules) {

@@ -1,0 +1,118 @@
+// Requests that race each other leave exactly the rows they should, on SQLite and PostgreSQL.
+#include <thread>
+
+#include "tests/server/game_fixture.h"
+#include "tests/server/test_databases.h"
+
+namespace tarvix::testing {
+namespace {
+
+ServerSetup OnBackend(const std::string& backend) {
+  ServerSetup setup;
+  if (backend == "postgres" && PostgresUnderTest()) setup.database = FreshPostgresSchema();
+  return setup;
+}
+
+class ConcurrencyTest : public GameTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  ConcurrencyTest() : GameTest(OnBackend(GetParam())) {}
+  void SetUp() override {
+    if (GetParam() == "postgres" && !PostgresUnderTest()) GTEST_SKIP() << "set TARVIX_TEST_PG to run on PostgreSQL";
+  }
+
+  // An account made straight in the store (no password hash to wait for); its token.
+  std::string QuickAccount(const std::string& name) {
+    const std::string token = server::NewToken();
+    const auto id = server.store().CreateAccount({name, "x", server::TokenDigest(token), name.substr(0, 8), "", 0});
+    EXPECT_TRUE(id);
+    return token;
+  }
+
+  static UpdateUserInput Renaming(const std::string& token, const std::string& name, const std::string& code,
+                                  const std::string& device) {
+    UpdateUserInput input;
+    input.UserToken = token;
+    input.UserName = name;
+    input.Password = "secret1";
+    input.ReferralCode = code;
+    input.DeviceId = device;
+    return input;
+  }
+
+  // Posts every record at once, each from its own thread, as that many clients would; the
+  // answers' messages in the order of the records.
+  template <class Input>
+  std::vector<std::string> PostAll(const std::string& path, const std::vector<Input>& inputs) {
+    std::vector<std::string> messages(inputs.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < inputs.size(); ++i)
+      threads.emplace_back([&, i] {
+        engine::HttpRequest request;
+        request.url = server.base() + path;
+        request.body = engine::Json(inputs[i]).dump();
+        request.headers = {{"Content-Type", "application/json"}};
+        request.timeoutSeconds = 60;
+        const auto response = engine::PostBlocking(request);
+        messages[i] = response ? engine::Json::parse(response->body).value("Message", "") : "no answer";
+      });
+    for (auto& thread : threads) thread.join();
+    return messages;
+  }
+};
+
+TEST_P(ConcurrencyTest, ParallelPurchasesAreAllKept) {
+  const std::string token = SignUpGuest().UserToken;
+  std::vector<BuyItemInput> purchases;
+  for (int i = 0; i < 50; ++i) {
+    BuyItemInput purchase;
+    purchase.UserToken = token;
+    purchase.ItemId = std::to_string(i);
+    purchase.LastCoins = 100;
+    purchase.Type = i % 2 ? "sticker" : "character";
+    purchases.push_back(purchase);
+  }
+  for (const auto& message : PostAll("/api/Online/BuyItem", purchases)) EXPECT_EQ(message, "Successful");
+  // The same items again change nothing.
+  PostAll("/api/Online/BuyItem", purchases);
+  const auto account = *server.store().AccountByTokenDigest(server::TokenDigest(token));
+  EXPECT_EQ(std::count(account.stickers.begin(), account.stickers.end(), ';'), 25);
+  EXPECT_EQ(std::count(account.characters.begin(), account.characters.end(), ';'), 25);
+  for (int i = 0; i < 50; i += 2) EXPECT_NE((";" + account.characters).find(";" + std::to_string(i) + ";"), std::string::npos) << i;
+}
+
+TEST_P(ConcurrencyTest, ParallelRedemptionsCreditOncePerFriend) {
+  const std::string inviterToken = SignUpGuest("inviter").UserToken;
+  const std::string code = server.store().AccountByTokenDigest(server::TokenDigest(inviterToken))->referralCode;
+  std::vector<UpdateUserInput> friends;
+  for (int i = 0; i < 20; ++i) {
+    const std::string name = "friend" + std::to_string(i);
+    friends.push_back(Renaming(QuickAccount(name), name, code, "device-" + std::to_string(i)));
+  }
+  for (const auto& message : PostAll("/api/Account/UpdateUser", friends)) EXPECT_EQ(message, "Successful");
+  // One friend trying many devices at once is credited once.
+  std::vector<UpdateUserInput> greedy;
+  const std::string greedyToken = QuickAccount("greedy");
+  for (int i = 0; i < 10; ++i) greedy.push_back(Renaming(greedyToken, "greedy", code, "greedy-" + std::to_string(i)));
+  const auto answers = PostAll("/api/Account/UpdateUser", greedy);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), "Successful"), 1);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), "DuplicateDeviceId"), 9) << "a repeat says so without error";
+
+  client.SetToken(inviterToken);
+  const auto rewards = InitialData("inviter").ReferralCoins;
+  EXPECT_EQ(rewards.size(), 21u) << "twenty friends and the greedy one, each once";
+  EXPECT_TRUE(InitialData("inviter").ReferralCoins.empty()) << "each reward is answered once";
+}
+
+TEST_P(ConcurrencyTest, ParallelRenamesIntoOneNameLeaveOneOwner) {
+  std::vector<UpdateUserInput> renames;
+  for (int i = 0; i < 8; ++i) renames.push_back(Renaming(QuickAccount("racer" + std::to_string(i)), "winner", "", ""));
+  const auto answers = PostAll("/api/Account/UpdateUser", renames);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), "Successful"), 1);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), "DuplicateUserName"), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ConcurrencyTest, ::testing::Values("sqlite", "postgres"),
+                         [](const ::testing::TestParamInfo<std::string>& backend) { return backend.param; });
+
+}  // namespace
+}  // namespace tarvix::testing
