@@ -35,7 +35,8 @@ class LoopbackServer {
     options.dataDir = (folder.Path() / "server").string();
     options.database = setup.database;
     options.plainHttp = !setup.https;
-    options.levels = (std::filesystem::path(__FILE__).parent_path() / "data/online-levels.json").string();
+    // From the source tree, not __FILE__: the build may name sources relative to its own folder.
+    options.levels = (std::filesystem::path(TARVIX_CONTENT_DIR).parent_path() / "tests/server/data/online-levels.json").string();
     options.threads = 4;
     options.logRequests = false;
     options.game = setup.game;
