@@ -10,9 +10,6 @@
 namespace tarvix::server {
 namespace {
 
-constexpr int kFreeLoginFailures = 4;   // failures before the account starts to slow down
-constexpr int64_t kLongestLockout = 300;
-
 std::string DateTimeText(int64_t seconds) {
   const std::time_t time = static_cast<std::time_t>(seconds);
   std::tm parts{};
@@ -22,10 +19,10 @@ std::string DateTimeText(int64_t seconds) {
   return text;
 }
 
-// Lock-out after the n-th failure in a row: none for the first few, then doubling to 5 minutes.
-int64_t LockoutSeconds(int failures) {
-  if (failures <= kFreeLoginFailures) return 0;
-  return std::min<int64_t>(kLongestLockout, int64_t{1} << std::min(failures - kFreeLoginFailures, 16));
+// Lock-out after the n-th failure in a row: none for the first few, then doubling to the longest.
+int64_t LockoutSeconds(const GameSettings& settings, int failures) {
+  if (failures <= settings.FreeLoginFailures) return 0;
+  return std::min<int64_t>(settings.LongestLoginLockout, int64_t{1} << std::min(failures - settings.FreeLoginFailures, 30));
 }
 
 }  // namespace
@@ -64,8 +61,9 @@ engine::Json HandleLogin(HandlerContext& context, const engine::Json& request) {
   const bool fromOwner = !account->clientCode.empty() && input.ClientCode == account->clientCode;
   const int failures = fromOwner ? account->failedLogins : account->strangerFailedLogins;
   const int64_t lockedUntil = fromOwner ? account->lockedUntil : account->strangerLockedUntil;
-  if (lockedUntil > now ||
-      !context.store.ClaimLoginAttempt(account->id, fromOwner, failures, now, now + LockoutSeconds(failures + 1)) ||
+  const auto snapshot = context.settings.Current(context.now());
+  const int64_t lockout = LockoutSeconds(snapshot->settings, failures + 1);
+  if (lockedUntil > now || !context.store.ClaimLoginAttempt(account->id, fromOwner, failures, now, now + lockout) ||
       !VerifyPassword(input.Password, account->passwordHash))
     return Refuse<LoginResult>(MessageType::UserNotFound);
   const std::string token = NewToken();
@@ -100,8 +98,12 @@ engine::Json HandleUpdateUser(HandlerContext& context, const engine::Json& reque
     return Refuse<UpdateUserResult>(MessageType::DuplicateUserName);
   UpdateUserResult result;
   if (input.ReferralCode.empty()) return Answer(result, MessageType::Successful);
-  const int coins = context.settings.Current(context.now())->settings.ReferralCoins;
-  switch (context.store.UseReferralCode(account->id, input.ReferralCode, input.DeviceId, coins)) {
+  const double now = context.now();
+  const auto snapshot = context.settings.Current(now);
+  const auto seconds = static_cast<int64_t>(now);
+  const ReferralReward reward{snapshot->settings.ReferralCoins, snapshot->settings.ReferralDailyCap, seconds - seconds % 86400,
+                              seconds};
+  switch (context.store.UseReferralCode(account->id, input.ReferralCode, input.DeviceId, reward)) {
     case ReferralOutcome::Accepted:
       result.IsReferralCodeValid = true;
       return Answer(result, MessageType::Successful);

@@ -24,16 +24,21 @@ struct GameSettings {
   std::vector<int> CookiePrize = {30, 60, 120};  // league currency of a win, by match type
   std::vector<int> WinCoins = {100, 250, 600};   // coin prize of a won normal match, and wheel base
   int ReferralCoins = 100;              // credited to an inviter per friend
+  int ReferralDailyCap = 10;            // friends an inviter is credited for per UTC day
+  int FreeLoginFailures = 4;            // failed logins in a row before a side of an account locks
+  int LongestLoginLockout = 300;        // seconds; the lock doubles from 2 s up to this
   int MatchLevels = 5;                  // levels per match
   int MatchGrace = 90;                  // seconds allowed beyond the match for countdown and network
   int FirstMatchGrace = 900;            // the same for an account's first match, whose tutorial talks
   int RecordSlack = 5;                  // seconds a record may come before the match could have ended
+  int MatchRetentionDays = 28;          // finished and abandoned matches older than this are deleted
   std::vector<std::string> GameWords = {"تارویکس", "کلمه", "پیروزی"};
   std::string CongratText = "تبریک! کلمه کامل شد";
   double LetterChance = 20;             // percent chance of a letter on a VIP wheel's first spin
 
   TARVIX_RECORD(GameSettings, OnlineConfig, VipPeriodEnd, MinVersion, IsEng, CookiePrize, WinCoins,
-                ReferralCoins, MatchLevels, MatchGrace, FirstMatchGrace, RecordSlack, GameWords, CongratText, LetterChance)
+                ReferralCoins, ReferralDailyCap, FreeLoginFailures,
+                LongestLoginLockout, MatchLevels, MatchGrace, FirstMatchGrace, RecordSlack, MatchRetentionDays, GameWords, CongratText, LetterChance)
 };
 
 GameSettings DefaultGameSettings();

@@ -92,7 +92,9 @@ CREATE TABLE settings (
 );
 )",
     // What the server needs to replay a match's opponent and to answer a resent record again;
-    // login failures from other devices than the owner's, counted apart.
+    // login failures from other devices than the owner's, counted apart; who earned an invitation
+    // reward and when; the week's online totals kept as matches finish (345600 s is the first
+    // Monday 00:00 UTC), so the online board reads an index instead of every match of the week.
     R"(
 ALTER TABLE matches ADD COLUMN seed BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE matches ADD COLUMN fid INTEGER NOT NULL DEFAULT 0;
@@ -104,6 +106,20 @@ ALTER TABLE matches ADD COLUMN answer TEXT NOT NULL DEFAULT '';
 CREATE INDEX matches_open_by_account ON matches (account_id, state, created_at);
 ALTER TABLE accounts ADD COLUMN stranger_failed_logins INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE accounts ADD COLUMN stranger_locked_until BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE referral_coins ADD COLUMN invitee_id BIGINT;
+ALTER TABLE referral_coins ADD COLUMN created_at BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX referral_coins_by_day ON referral_coins (inviter_id, created_at);
+CREATE INDEX matches_by_creation ON matches (created_at);
+CREATE TABLE weekly_cookies (
+  week_start BIGINT NOT NULL,
+  account_id BIGINT NOT NULL,
+  cookies INTEGER NOT NULL,
+  PRIMARY KEY (week_start, account_id)
+);
+CREATE INDEX weekly_cookies_by_score ON weekly_cookies (week_start, cookies, account_id);
+INSERT INTO weekly_cookies (week_start, account_id, cookies)
+  SELECT finished_at - (finished_at - 345600) % 604800, account_id, SUM(cookies_won) FROM matches
+  WHERE state = 1 AND finished_at IS NOT NULL GROUP BY finished_at - (finished_at - 345600) % 604800, account_id;
 )",
 };
 

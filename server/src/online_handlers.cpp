@@ -17,6 +17,10 @@ constexpr int kMaxRespins = 10;
 constexpr int kCountdownSeconds = 10;
 constexpr int kVersusSeconds = 2;     // the versus screen's pause after the opponent is found
 constexpr size_t kMaxRecordText = 256 * 1024;
+// One opponent request in this many prunes a batch of old matches: more than one match per
+// request on average, so the table stays bounded, and never one long delete.
+constexpr uint32_t kPruneEvery = 64;
+constexpr int kPruneBatch = 200;
 
 // What the match table keeps of a finished match's wheel: the wheel as answered and the game
 // word as it stood before the match, so a respin can undo a letter it replaces.
@@ -150,6 +154,8 @@ engine::Json HandleGetOpponent(HandlerContext& context, const engine::Json& requ
   match.clockStartsAt = match.createdAt + result.Ttf + kVersusSeconds + kCountdownSeconds;
   match.expiresAt = match.clockStartsAt + match.gameTime + (practice ? settings.FirstMatchGrace : settings.MatchGrace);
   context.store.OpenMatch(match);
+  if (context.random(kPruneEvery) == 0)
+    context.store.PruneMatches(match.createdAt - int64_t{86400} * settings.MatchRetentionDays, kPruneBatch);
   return Answer(result, MessageType::Successful);
 }
 

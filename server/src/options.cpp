@@ -181,7 +181,9 @@ Config file keys beyond the options above:
   "game":         game settings: {"OnlineConfig": {"NormalFee": 50, "GameTime": 90, ...},
                   "VipPeriodEnd", "MinVersion", "IsEng", "CookiePrize": [normal, pro, vip],
                   "WinCoins": [...], "ReferralCoins", "MatchLevels", "MatchGrace",
-                  "FirstMatchGrace", "RecordSlack", "GameWords",
+                  "FirstMatchGrace", "RecordSlack", "MatchRetentionDays", "ReferralDailyCap",
+                  "FreeLoginFailures", "LongestLoginLockout",
+                  "GameWords",
                   "CongratText", "LetterChance"}
   "presents":     [{"Title", "Gift", "ImageUrl", "Description", "ExternalUrl", "ShowCount",
                   "PresentType"}] (added when the store has no presents yet)

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/src/week.h"
+
 namespace tarvix::server {
 namespace {
 
@@ -10,7 +12,9 @@ constexpr std::string_view kAccountColumns =
     "story_episode, cookies, match_count, win_count, vip_win_count, stickers, characters, game_word, "
     "invited, failed_logins, locked_until, stranger_failed_logins, stranger_locked_until, "
     // A number on both stores: PostgreSQL answers a bare EXISTS as the text "t" or "f".
-    "CASE WHEN EXISTS (SELECT 1 FROM referral_coins r WHERE r.inviter_id = accounts.id AND r.delivered = 0) THEN 1 ELSE 0 END";
+    "CASE WHEN EXISTS (SELECT 1 FROM referral_coins r WHERE r.inviter_id = accounts.id AND r.delivered = 0 AND "
+    "(r.invitee_id IS NULL OR EXISTS (SELECT 1 FROM accounts i WHERE i.id = r.invitee_id AND "
+    "(i.last_stages <> '' OR i.match_count > 0)))) THEN 1 ELSE 0 END";
 
 Account ReadAccount(const SqlRow& row) {
   Account a;
@@ -63,15 +67,22 @@ std::vector<std::string> SplitIds(const std::string& json) {
 std::string BoardTable(LeaderboardType type) {
   switch (type) {
     case LeaderboardType::Online:
-      return "(SELECT a.id, a.user_name, w.score, a.vip_win_count FROM accounts a JOIN "
-             "(SELECT account_id, SUM(cookies_won) AS score FROM matches WHERE finished_at >= $1 "
-             "GROUP BY account_id HAVING SUM(cookies_won) > 0) w ON w.account_id = a.id)";
+      return "(SELECT a.id, a.user_name, w.cookies AS score, a.vip_win_count FROM weekly_cookies w "
+             "JOIN accounts a ON a.id = w.account_id WHERE w.week_start = $1 AND w.cookies > 0)";
     case LeaderboardType::Vip:
       return "(SELECT id, user_name, vip_win_count AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) >= 0)";
     case LeaderboardType::Total:
       break;
   }
   return "(SELECT id, user_name, cookies AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) >= 0)";
+}
+
+// The week's online total of an account, kept with each change of a match's league currency.
+void AddWeeklyCookies(SqlConnection& c, int64_t weekStart, int64_t accountId, int cookies) {
+  if (cookies == 0) return;
+  c.Query("INSERT INTO weekly_cookies (week_start, account_id, cookies) VALUES ($1, $2, $3) "
+          "ON CONFLICT (week_start, account_id) DO UPDATE SET cookies = weekly_cookies.cookies + excluded.cookies",
+          {weekStart, accountId, cookies});
 }
 
 }  // namespace
@@ -96,6 +107,24 @@ bool Store::Ping() {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+int Store::PruneMatches(int64_t before, int limit) {
+  return Run(pool_, [&](SqlConnection& c) {
+    // Finished matches by their end, open and abandoned ones by their start; a batch at a time.
+    int pruned = static_cast<int>(
+        c.Query("DELETE FROM matches WHERE match_key IN (SELECT match_key FROM matches WHERE finished_at < $1 LIMIT $2) "
+                "RETURNING match_key",
+                {before, limit})
+            .size());
+    pruned += static_cast<int>(
+        c.Query("DELETE FROM matches WHERE match_key IN (SELECT match_key FROM matches WHERE created_at < $1 AND state <> 1 "
+                "LIMIT $2) RETURNING match_key",
+                {before, limit})
+            .size());
+    c.Query("DELETE FROM weekly_cookies WHERE week_start < $1", {WeekStart(before)});
+    return pruned;
+  });
 }
 
 std::optional<int64_t> Store::CreateAccount(const NewAccount& n) {
@@ -163,7 +192,8 @@ bool Store::Rename(int64_t id, const std::string& userName, const std::string& p
   });
 }
 
-ReferralOutcome Store::UseReferralCode(int64_t inviteeId, const std::string& code, const std::string& deviceId, int coins) {
+ReferralOutcome Store::UseReferralCode(int64_t inviteeId, const std::string& code, const std::string& deviceId,
+                                       const ReferralReward& reward) {
   return Run(pool_, [&](SqlConnection& c) {
     SqlTransaction transaction(c);
     const SqlRows inviter = c.Query("SELECT id FROM accounts WHERE referral_code = $1", {code});
@@ -177,8 +207,14 @@ ReferralOutcome Store::UseReferralCode(int64_t inviteeId, const std::string& cod
         "INSERT INTO referral_devices (device_id, account_id) VALUES ($1, $2) ON CONFLICT DO NOTHING RETURNING device_id",
         {deviceId, inviteeId});
     if (device.empty()) return ReferralOutcome::DeviceUsed;  // the claim is rolled back
-    c.Query("INSERT INTO referral_coins (inviter_id, friend_name, coins) VALUES ($1, $2, $3)",
-            {inviter[0].Int(0), invitee[0].Text(0), coins});
+    // The inviter's row lock keeps parallel friends from passing the daily cap together.
+    const int64_t inviterId = inviter[0].Int(0);
+    c.Query("UPDATE accounts SET invited = invited WHERE id = $1", {inviterId});
+    const SqlRows today =
+        c.Query("SELECT COUNT(*) FROM referral_coins WHERE inviter_id = $1 AND created_at >= $2", {inviterId, reward.dayStart});
+    if (today[0].Int(0) < reward.dailyCap)
+      c.Query("INSERT INTO referral_coins (inviter_id, friend_name, coins, invitee_id, created_at) VALUES ($1, $2, $3, $4, $5)",
+              {inviterId, invitee[0].Text(0), reward.coins, inviteeId, reward.now});
     transaction.Commit();
     return ReferralOutcome::Accepted;
   });
@@ -195,8 +231,10 @@ std::vector<RedisReferralCoins> Store::TakeReferralCoins(int64_t inviterId) {
   return Run(pool_, [&](SqlConnection& c) {
     std::vector<RedisReferralCoins> coins;
     SqlTransaction transaction(c);
+    // Only friends who have played (finished a level or a match) have earned their reward.
     for (const SqlRow& row : c.Query(
-             "UPDATE referral_coins SET delivered = 1 WHERE inviter_id = $1 AND delivered = 0 RETURNING friend_name, coins",
+             "UPDATE referral_coins SET delivered = 1 WHERE inviter_id = $1 AND delivered = 0 AND (invitee_id IS NULL OR "
+             "invitee_id IN (SELECT id FROM accounts WHERE last_stages <> '' OR match_count > 0)) RETURNING friend_name, coins",
              {inviterId}))
       coins.push_back({row.Text(0), static_cast<int>(row.Int(1))});
     transaction.Commit();
@@ -314,6 +352,7 @@ bool Store::FinishMatch(const MatchResult& r) {
             "vip_win_count = vip_win_count + $4 WHERE id = $1",
             {r.accountId, r.cookiesWon, won ? 1 : 0, won && r.matchType == MatchType::VIP ? 1 : 0});
     if (!r.gameWord.empty()) c.Query("UPDATE accounts SET game_word = $2 WHERE id = $1", {r.accountId, r.gameWord});
+    AddWeeklyCookies(c, WeekStart(r.finishedAt), r.accountId, r.cookiesWon);
     transaction.Commit();
     return true;
   });
@@ -324,9 +363,10 @@ bool Store::ChangeWheel(const WheelChange& w) {
     SqlTransaction transaction(c);
     const SqlRows changed = c.Query(
         "UPDATE matches SET wheel = $3, respins = respins + 1, cookies_won = cookies_won + $5 "
-        "WHERE match_key = $1 AND account_id = $2 AND state = 1 AND respins = $4 RETURNING match_key",
+        "WHERE match_key = $1 AND account_id = $2 AND state = 1 AND respins = $4 RETURNING finished_at",
         {w.key, w.accountId, w.wheel, w.respinsBefore, w.cookiesDelta});
     if (changed.empty()) return false;
+    AddWeeklyCookies(c, WeekStart(changed[0].Int(0)), w.accountId, w.cookiesDelta);
     c.Query("UPDATE accounts SET cookies = cookies + $2 WHERE id = $1", {w.accountId, w.cookiesDelta});
     if (!w.gameWord.empty()) c.Query("UPDATE accounts SET game_word = $2 WHERE id = $1", {w.accountId, w.gameWord});
     transaction.Commit();

@@ -44,6 +44,13 @@ struct Progress {
   int storyEpisode = 0;
 };
 
+struct ReferralReward {
+  int coins = 0;         // for the inviter
+  int dailyCap = 0;      // rewards an inviter may earn from the friends of one day
+  int64_t dayStart = 0;  // the start of today, and now
+  int64_t now = 0;
+};
+
 enum class ReferralOutcome { Accepted, UnknownCode, OwnCode, DeviceUsed, AccountUsed };
 enum class RedeemOutcome { Granted, Unknown, Expired, AlreadyUsed, Exhausted };
 enum class MatchOutcome { Loss = 0, Draw = 1, Win = 3 };  // the client's outcome values
@@ -116,8 +123,10 @@ class Store {
   bool ClaimLoginAttempt(int64_t id, bool fromOwner, int failuresSeen, int64_t now, int64_t lockedUntilIfFailed);
   void RecordLogin(int64_t id, const std::string& tokenDigest, const std::string& clientCode);  // resets failures
   bool Rename(int64_t id, const std::string& userName, const std::string& passwordHash);     // false: name taken
-  // Marks the device and the account used and credits the inviter, all or nothing.
-  ReferralOutcome UseReferralCode(int64_t inviteeId, const std::string& code, const std::string& deviceId, int coins);
+  // Marks the device and the account used and credits the inviter (within the daily cap; the
+  // reward waits until the friend has played), all or nothing.
+  ReferralOutcome UseReferralCode(int64_t inviteeId, const std::string& code, const std::string& deviceId,
+                                  const ReferralReward& reward);
   void SaveProgress(int64_t id, const Progress& progress);
   // Each reward is answered once. It takes the write lock: look at referralCoinsWaiting first.
   std::vector<RedisReferralCoins> TakeReferralCoins(int64_t inviterId);
@@ -133,6 +142,9 @@ class Store {
   std::vector<Match> RecentMatches(int64_t accountId, int count);  // open ones first, then newest first
   std::vector<MatchOutcome> RecentOutcomes(int64_t accountId, int count);
   // Accounts other than `accountId` whose league currency lies in [low, high], nearest first.
+  // Deletes up to `limit` finished matches that ended before `before`, as many open or abandoned
+  // ones begun before it, and the online totals of weeks before its week. The number deleted.
+  int PruneMatches(int64_t before, int limit);
   std::vector<Account> OpponentCandidates(int64_t accountId, int cookies, int low, int high, int limit);
 
   // Leaderboards: `weekStart` bounds the online board; the others ignore it.

@@ -128,7 +128,7 @@ TEST_F(AccountTest, InvitationCodeCreditsTheInviterOncePerDevice) {
   const std::string inviterToken = inviter.UserToken;
   ASSERT_EQ(Rename("inviter", "secret1").Message, "Successful");
 
-  SignUpGuest("friend-install");
+  const std::string friendToken = SignUpGuest("friend-install").UserToken;
   auto wrong = Rename("friend", "secret1", "NOSUCHCODE");
   EXPECT_EQ(wrong.Message, "InvalidReferralCode");
   EXPECT_TRUE(wrong.HasError);
@@ -144,7 +144,14 @@ TEST_F(AccountTest, InvitationCodeCreditsTheInviterOncePerDevice) {
   EXPECT_FALSE(sameDevice.IsReferralCodeValid);
   EXPECT_EQ(Rename("friend3", "secret1", SignUpGuest("x").ReferralCode).Message, "InvalidReferralCode") << "own code";
 
-  // The reward shows once in the inviter's next initial data.
+  // The reward waits until the friend has played, then shows once in the inviter's initial data.
+  client.SetToken(inviterToken);
+  EXPECT_TRUE(InitialData("inviter-install").ReferralCoins.empty()) << "the friend has not played yet";
+  client.SetToken(friendToken);
+  GetInitialDataInput played;
+  played.ClientCode = "friend-install";
+  played.LastStages = "cookie-fa-3";
+  ASSERT_EQ(Call<GetInitialDataResult>(WebServiceName::GetInitialData, played).Message, "Successful");
   client.SetToken(inviterToken);
   const auto first = InitialData("inviter-install");
   ASSERT_EQ(first.ReferralCoins.size(), 1u);

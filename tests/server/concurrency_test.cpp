@@ -9,6 +9,7 @@ namespace {
 
 ServerSetup OnBackend(const std::string& backend) {
   ServerSetup setup;
+  setup.game["ReferralDailyCap"] = 15;
   if (backend == "postgres" && PostgresUnderTest()) setup.database = FreshPostgresSchema();
   return setup;
 }
@@ -20,11 +21,13 @@ class ConcurrencyTest : public GameTest, public ::testing::WithParamInterface<st
     if (GetParam() == "postgres" && !PostgresUnderTest()) GTEST_SKIP() << "set TARVIX_TEST_PG to run on PostgreSQL";
   }
 
-  // An account made straight in the store (no password hash to wait for); its token.
+  // An account made straight in the store (no password hash to wait for) that has finished a
+  // level; its token.
   std::string QuickAccount(const std::string& name) {
     const std::string token = server::NewToken();
     const auto id = server.store().CreateAccount({name, "x", server::TokenDigest(token), name.substr(0, 8), "", 0});
     EXPECT_TRUE(id);
+    if (id) server.store().SaveProgress(*id, {0, "level-1", 0});
     return token;
   }
 
@@ -80,7 +83,7 @@ TEST_P(ConcurrencyTest, ParallelPurchasesAreAllKept) {
   for (int i = 0; i < 50; i += 2) EXPECT_NE((";" + account.characters).find(";" + std::to_string(i) + ";"), std::string::npos) << i;
 }
 
-TEST_P(ConcurrencyTest, ParallelRedemptionsCreditOncePerFriend) {
+TEST_P(ConcurrencyTest, ParallelRedemptionsCreditOncePerFriendWithinTheDailyCap) {
   const std::string inviterToken = SignUpGuest("inviter").UserToken;
   const std::string code = server.store().AccountByTokenDigest(server::TokenDigest(inviterToken))->referralCode;
   std::vector<UpdateUserInput> friends;
@@ -99,7 +102,7 @@ TEST_P(ConcurrencyTest, ParallelRedemptionsCreditOncePerFriend) {
 
   client.SetToken(inviterToken);
   const auto rewards = InitialData("inviter").ReferralCoins;
-  EXPECT_EQ(rewards.size(), 21u) << "twenty friends and the greedy one, each once";
+  EXPECT_EQ(rewards.size(), 15u) << "21 friends, each once, but 15 a day";
   EXPECT_TRUE(InitialData("inviter").ReferralCoins.empty()) << "each reward is answered once";
 }
 

@@ -2,6 +2,7 @@
 #include "server/src/game_server.h"
 #include "server/src/migrations.h"
 #include "server/src/secrets.h"
+#include "server/src/week.h"
 #include "tests/server/test_databases.h"
 
 namespace tarvix::testing {
@@ -64,11 +65,15 @@ TEST_P(StoreTest, ReferralCodesCreditOncePerDeviceAndAccount) {
   const int64_t first = NewAccount("first", "F1");
   const int64_t second = NewAccount("second", "F2");
   using server::ReferralOutcome;
-  EXPECT_EQ(store->UseReferralCode(first, "NOPE", "dev1", 100), ReferralOutcome::UnknownCode);
-  EXPECT_EQ(store->UseReferralCode(inviter, "INVITE", "dev0", 100), ReferralOutcome::OwnCode);
-  EXPECT_EQ(store->UseReferralCode(first, "INVITE", "dev1", 100), ReferralOutcome::Accepted);
-  EXPECT_EQ(store->UseReferralCode(first, "INVITE", "dev9", 100), ReferralOutcome::AccountUsed);
-  EXPECT_EQ(store->UseReferralCode(second, "INVITE", "dev1", 100), ReferralOutcome::DeviceUsed);
+  EXPECT_EQ(store->UseReferralCode(first, "NOPE", "dev1", {100, 10, 0, 0}), ReferralOutcome::UnknownCode);
+  EXPECT_EQ(store->UseReferralCode(inviter, "INVITE", "dev0", {100, 10, 0, 0}), ReferralOutcome::OwnCode);
+  EXPECT_EQ(store->UseReferralCode(first, "INVITE", "dev1", {100, 10, 0, 0}), ReferralOutcome::Accepted);
+  EXPECT_EQ(store->UseReferralCode(first, "INVITE", "dev9", {100, 10, 0, 0}), ReferralOutcome::AccountUsed);
+  EXPECT_EQ(store->UseReferralCode(second, "INVITE", "dev1", {100, 10, 0, 0}), ReferralOutcome::DeviceUsed);
+  EXPECT_FALSE(store->AccountById(inviter)->referralCoinsWaiting);
+  EXPECT_TRUE(store->TakeReferralCoins(inviter).empty()) << "the friend has not played yet";
+  store->SaveProgress(first, {0, "level-1", 0});
+  EXPECT_TRUE(store->AccountById(inviter)->referralCoinsWaiting);
   const auto coins = store->TakeReferralCoins(inviter);
   ASSERT_EQ(coins.size(), 1u);
   EXPECT_EQ(coins[0].UserName, "first");
@@ -91,6 +96,23 @@ TEST_P(StoreTest, MatchesFinishOnceAndRespinsDoNotRace) {
   EXPECT_FALSE(store->FinishMatch({"key-1", id + 1, MatchType::VIP, server::MatchOutcome::Win, 1, 0, 30, "{}", "", 1}));
 }
 
+TEST_P(StoreTest, OldMatchesArePrunedAndTheWeekKeepsItsTotals) {
+  const int64_t id = NewAccount("player", "P1");
+  const int64_t week = server::WeekStart(1'800'000'000);
+  Finish("old", id, server::MatchOutcome::Win, 30, week - 40 * 86400);
+  Finish("recent", id, server::MatchOutcome::Win, 60, week + 3600);
+  Finish("also-this-week", id, server::MatchOutcome::Draw, 10, week + 7200);
+  store->OpenMatch({"stale-open", id, MatchType::Normal, {"on-1"}, std::nullopt, week - 30 * 86400, week - 30 * 86400 + 200});
+  store->OpenMatch({"open", id, MatchType::Normal, {"on-1"}, std::nullopt, week + 7300, week + 7500});
+  EXPECT_EQ(store->PruneMatches(week - 28 * 86400, 100), 2);
+  EXPECT_FALSE(store->FindMatch("old"));
+  EXPECT_FALSE(store->FindMatch("stale-open"));
+  EXPECT_TRUE(store->FindMatch("recent"));
+  EXPECT_TRUE(store->FindMatch("open"));
+  EXPECT_EQ(store->Board(LeaderboardType::Online, id, week, 10, 2).TopUsersLeaderboard.at(0).Score, 70);
+  EXPECT_TRUE(store->Board(LeaderboardType::Online, id, week + 604800, 10, 2).TopUsersLeaderboard.empty()) << "a new week";
+}
+
 TEST_P(StoreTest, BoardsRankByScoreThenAge) {
   std::vector<int64_t> ids;
   for (int i = 0; i < 8; ++i) ids.push_back(NewAccount("p" + std::to_string(i), "C" + std::to_string(i)));
@@ -107,8 +129,8 @@ TEST_P(StoreTest, BoardsRankByScoreThenAge) {
   EXPECT_TRUE(board.RelativeLeaderboard[1].IsUser);
   EXPECT_EQ(board.RelativeLeaderboard[2].DisplayName, "p5");
   // The weekly board counts only this week's matches.
-  EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], 100'001, 10, 2).TopUsersLeaderboard.size(), 0u);
-  EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], 99'000, 10, 2).TopUsersLeaderboard.size(), 6u);
+  EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], server::NextWeekStart(100'000), 10, 2).TopUsersLeaderboard.size(), 0u);
+  EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], server::WeekStart(100'000), 10, 2).TopUsersLeaderboard.size(), 6u);
   EXPECT_EQ(store->Board(LeaderboardType::Vip, ids[3], 0, 10, 2).UserRank, 4);
 }
 
