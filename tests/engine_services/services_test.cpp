@@ -207,4 +207,16 @@ TEST(Random, SameSeedSameDraws) {
   EXPECT_EQ(engine::Random::Range(5, 5), 5);
 }
 
+// A seed lays out a level the same way in the desktop, browser and phone builds, whose standard
+// libraries map random numbers differently: these are the draws of seed 1 on all of them.
+TEST(Random, OneSeedDrawsTheSameOnEveryStandardLibrary) {
+  engine::Random::Seed(1);
+  std::vector<int> whole;
+  for (int i = 0; i < 4; ++i) whole.push_back(engine::Random::Range(0, 1000));
+  for (int i = 0; i < 3; ++i) whole.push_back(engine::Random::Range(-5, 5));
+  EXPECT_EQ(whole, (std::vector<int>{133, 136, 451, 21, -2, 4, -1}));
+  EXPECT_FLOAT_EQ(engine::Random::Value(), 0.0744250417f);
+  EXPECT_FLOAT_EQ(engine::Random::Value(), 0.569847167f);
+}
+
 }  // namespace
