@@ -12,6 +12,7 @@ HttpOptions HttpOptionsFor(const ServerOptions& options) {
   http.storeThreads = options.threads;
   http.hashThreads = DefaultHashThreads();
   http.logRequests = options.logRequests;
+  http.webRoot = options.webRoot;
   if (!options.plainHttp)
     http.tls = options.tlsCert.empty() ? EnsureSelfSignedCertificate(options.dataDir) : TlsFiles{options.tlsCert, options.tlsKey};
   return http;

@@ -63,6 +63,7 @@ struct Reply {
   int status = 200;
   std::string body;
   const char* contentType = "application/json";
+  bool page = false;  // a file of the browser edition
 };
 
 class Exchange {
@@ -78,6 +79,9 @@ class Exchange {
     }
     if (request.method() == http::verb::get && path == "/metrics")
       co_return Reply{200, serving_.metrics.Render(), "text/plain; version=0.0.4"};
+    if (request.method() == http::verb::get) {
+      if (auto file = serving_.web.Find(path)) co_return Reply{200, *file->body, file->contentType, true};
+    }
     const auto started = std::chrono::steady_clock::now();
     const auto operation = serving_.router.OperationAt(path);
     auto dispatch = [this, &request, path] { return serving_.router.Dispatch(request.method_string(), path, request.body()); };
@@ -215,7 +219,13 @@ class Session final : public Connection {
   asio::awaitable<bool> Send(const Reply& reply, unsigned version, bool keepAlive) {
     http::response<http::string_body> response{static_cast<http::status>(reply.status), version};
     response.set(http::field::content_type, reply.contentType);
-    response.set(http::field::cache_control, "no-store");
+    response.set(http::field::cache_control, reply.page ? "no-cache" : "no-store");
+    if (reply.page) {
+      // The game runs threads, which a browser allows only in a page isolated from other origins.
+      response.set("Cross-Origin-Opener-Policy", "same-origin");
+      response.set("Cross-Origin-Embedder-Policy", "require-corp");
+      response.set("Cross-Origin-Resource-Policy", "same-origin");
+    }
     response.keep_alive(keepAlive);
     response.body() = reply.body;
     response.prepare_payload();

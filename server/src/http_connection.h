@@ -16,6 +16,7 @@
 #include "server/src/metrics.h"
 #include "server/src/request_log.h"
 #include "server/src/router.h"
+#include "server/src/static_files.h"
 
 namespace tarvix::server {
 
@@ -29,6 +30,7 @@ struct ServingContext {
   boost::asio::thread_pool& store;
   boost::asio::thread_pool& hashing;
   std::atomic<bool>& stopping;
+  const StaticFiles& web;  // the browser edition's files; empty when none are served
 };
 
 // A connection as its event loop sees it, for closing the idle ones on stop.

@@ -66,6 +66,7 @@ struct HttpServer::Impl {
   std::vector<std::unique_ptr<Loop>> loops;
   std::optional<tcp::acceptor> acceptor;  // on the first loop
   asio::thread_pool store, hashing;       // after the loops: their last answers post to them
+  StaticFiles web;
   ServingContext serving;
 
   std::mutex mutex;
@@ -77,7 +78,8 @@ struct HttpServer::Impl {
       : options(std::move(o)),
         store(static_cast<size_t>(std::max(1, options.storeThreads))),
         hashing(static_cast<size_t>(options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads())),
-        serving{router, metrics, std::move(healthy), options, nullptr, store, hashing, stopping} {
+        web(options.webRoot.empty() ? StaticFiles() : StaticFiles(options.webRoot)),
+        serving{router, metrics, std::move(healthy), options, nullptr, store, hashing, stopping, web} {
     if (options.logRequests) serving.log = &log.emplace();
     if (options.tls) tls.emplace(TlsContext(*options.tls));
     else if (!IsLoopbackHost(options.host)) throw std::runtime_error("plain HTTP is served on a loopback address only");

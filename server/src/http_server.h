@@ -28,6 +28,7 @@ struct HttpOptions {
   double writeSeconds = 10;        // to send an answer
   double stopGraceSeconds = 15;    // Stop() lets requests in flight finish within this time
   bool logRequests = true;
+  std::string webRoot;             // a folder served as the browser edition; empty: none
 };
 
 int DefaultHashThreads();

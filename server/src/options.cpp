@@ -43,6 +43,7 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
   else if (name == "tls-key") o.tlsKey = value;
   else if (name == "plain-http") o.plainHttp = ParseBool(name, value);
   else if (name == "levels") o.levels = value;
+  else if (name == "web-root") o.webRoot = value;
   else if (name == "threads") o.threads = static_cast<int>(ParseNumber(name, value));
   else if (name == "log") o.logRequests = ParseBool(name, value);
   else if (name == "min-version") o.minVersion = ParseNumber(name, value);
@@ -51,7 +52,7 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
 }
 
 constexpr const char* kNames[] = {"listen", "base-path", "public-url", "data-dir", "database", "tls-cert", "tls-key", "plain-http",
-                                  "levels", "threads", "log", "min-version", "is-eng"};
+                                  "levels", "web-root", "threads", "log", "min-version", "is-eng"};
 
 std::string EnvName(std::string name) {
   std::string env = "TARVIX_SERVER_";
@@ -170,6 +171,7 @@ or a key of the JSON config file; the command line wins, then the environment, t
   --tls-key FILE        PEM private key        /
   --plain-http          serve plain HTTP (refused unless the address is loopback)
   --levels FILE         online levels, a JSON array of word-connect levels
+  --web-root DIR        serve this folder's files (the browser edition, tools/web/build.sh)
                                                  [content/Levels/online-levels-fa.json]
   --threads N           threads that run the operations on the store
                         [SQLite: a quarter of the processors, at least 2; PostgreSQL: 2 per processor]

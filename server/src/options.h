@@ -19,6 +19,7 @@ struct ServerOptions {
   std::string tlsCert, tlsKey;            // default: a self-signed pair made in dataDir
   bool plainHttp = false;                 // loopback only; for tests and local benchmarks
   std::string levels;                     // the online levels file
+  std::string webRoot;                    // a folder served as the browser edition; empty: none
   int threads = 0;                        // threads running the operations; 0: by the database
   bool logRequests = true;
   std::optional<double> minVersion;

@@ -25,6 +25,7 @@ struct ServerSetup {
   bool https = false;
   engine::Json game = engine::Json::object();
   engine::Json redeemCodes = engine::Json::array();
+  std::string webRoot;        // a folder served as the browser edition
 };
 
 class LoopbackServer {
@@ -41,6 +42,7 @@ class LoopbackServer {
     options.logRequests = false;
     options.game = setup.game;
     options.redeemCodes = setup.redeemCodes;
+    options.webRoot = setup.webRoot;
     server_ = std::make_unique<server::GameServer>(options, [this] { return now.load(); });
     port_ = server_->Bind();
     base_ = std::string(setup.https ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/Tarvix";
