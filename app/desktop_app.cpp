@@ -1,6 +1,7 @@
 #include "app/desktop_app.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/sdl/desktop.h"
 #include "engine/sdl/events.h"
+#include "engine/sdl/frame_loop.h"
 #include "engine/sdl/handles.h"
 #include "engine/sdl/input_script.h"
 #include "engine/sdl/mixer_audio.h"
@@ -23,6 +25,10 @@
 #include "engine/ui/draw_list.h"
 #include "engine/util/data_folder.h"
 #include "engine/util/random.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/sdl/web_page.h"
+#endif
 
 namespace tarvix::app {
 namespace {
@@ -50,9 +56,13 @@ class DesktopApp {
         window_({options.windowWidth, options.windowHeight, !options.script, engine::sdl::IsOffscreenDriver()}),
         renderer_(window_, TARVIX_CONTENT_DIR, engine::sdl::kEmojiFontFile),
         runtime_(MakeRuntimeOptions(options)) {
+#ifdef __EMSCRIPTEN__
+    runtime_.platform() = engine::sdl::web::MakeWebPlatform(runtime_.toasts());
+#else
     runtime_.platform() =
         engine::MakeDesktopPlatform(runtime_.toasts(), engine::DataFolder().string(),
                                     engine::sdl::CopyToClipboard);
+#endif
     awake_ = !engine::sdl::ScreenSaverEnabled();
     runtime_.platform().screenCapture =
         std::make_unique<engine::sdl::RendererScreenCapture>(renderer_, [this] { Draw(); });
@@ -61,24 +71,26 @@ class DesktopApp {
   void Open(const std::string& scene) { runtime_.scenes().LoadScene(scene); }
   engine::SceneManager& scenes() { return runtime_.scenes(); }
 
-  void Run() {
-    bool open = true;
-    while (open) {
-      engine::sdl::FramePacer pacer;
-      pacer.Start();
-      open = engine::sdl::PumpEvents(window_, runtime_.input());
-      KeepAwake(runtime_.platform().neverSleep);
-      if (script_) {
-        runtime_.AdvanceFrames(1);
-      } else {
-        runtime_.Frame();
-      }
-      Draw();
-      if (script_) open = PlayScript() && open;
-      renderer_.Present();
-      open = open && !runtime_.quitRequested();
-      if (!script_ && !window_.vsync()) pacer.WaitForEnd(kFrameSeconds);
+  // One frame: events, game, drawing, the script's due steps. False once the run is over.
+  bool Frame() {
+    engine::sdl::FramePacer pacer;
+    pacer.Start();
+    bool open = engine::sdl::PumpEvents(window_, runtime_.input());
+    KeepAwake(runtime_.platform().neverSleep);
+    if (script_) {
+      runtime_.AdvanceFrames(1);
+    } else {
+      runtime_.Frame();
     }
+    Draw();
+#ifdef __EMSCRIPTEN__
+    engine::sdl::web::PublishScene(runtime_.scenes().activeSceneName());
+#endif
+    if (script_) open = PlayScript() && open;
+    renderer_.Present();
+    open = open && !runtime_.quitRequested();
+    if (!script_ && !window_.vsync()) pacer.WaitForEnd(kFrameSeconds);
+    return open;
   }
 
  private:
@@ -154,13 +166,13 @@ int RunDesktop(const AppOptions& options) {
     // A broken script stops the run before any window opens.
     std::optional<engine::sdl::ScriptPlayer> script;
     if (options.script) script.emplace(LoadScript(*options.script));
-    DesktopApp app(options, std::move(script));
-    RegisterGameScenes(app.scenes());
+    auto app = std::make_shared<DesktopApp>(options, std::move(script));
+    RegisterGameScenes(app->scenes());
     InitialDataWebServices::RegisterWithGameManager();
     ShareDialog::Install();  // the desktop shows what it shares, with a copy button
-    app.scenes().Register(kShowcaseScene, BuildShowcase);
-    app.Open(options.showcase ? kShowcaseScene : kFirstScene);
-    app.Run();
+    app->scenes().Register(kShowcaseScene, BuildShowcase);
+    app->Open(options.showcase ? kShowcaseScene : kFirstScene);
+    engine::sdl::RunFrames([app] { return app->Frame(); });
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "tarvix: " << error.what() << "\n";

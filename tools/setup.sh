@@ -13,6 +13,9 @@ packages=(
   myspell-fa aspell-fa wamerican wordnet-base
   espeak-ng sox python3 python3-pil
   clang-14 libclang-rt-14-dev wrk nginx-light
+  # The browser edition: its compiler, the tool that unpacks its libraries' Debian sources, and
+  # the browser its test drives.
+  emscripten node-acorn dpkg-dev chromium
 )
 
 # Node.js may come from elsewhere than Debian; only ask Debian for it when it is absent.

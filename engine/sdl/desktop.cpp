@@ -18,9 +18,13 @@ void SetScreenSaverEnabled(bool enabled) { enabled ? SDL_EnableScreenSaver() : S
 void FramePacer::Start() { started_ = SDL_GetPerformanceCounter(); }
 
 void FramePacer::WaitForEnd(double frameSeconds) const {
+#ifdef __EMSCRIPTEN__
+  (void)frameSeconds;  // the browser paces the page's frames itself
+#else
   const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - started_) /
                          static_cast<double>(SDL_GetPerformanceFrequency());
   if (elapsed < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - elapsed) * 1000));
+#endif
 }
 
 }  // namespace engine::sdl

@@ -33,6 +33,7 @@ bool StoreFile::Write(const Json& stored) {
 bool StoreFile::Delete() {
   std::error_code error;
   std::filesystem::remove(path_, error);
+  if (!error) NotifyFilesChanged();
   if (error) DebugLog(storeName_ + ": cannot delete " + path_.string() + ": " + error.message());
   needsRewrite_ = static_cast<bool>(error);
   return !error;

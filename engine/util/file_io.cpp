@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <utility>
 
@@ -43,7 +44,24 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
+std::mutex listenerMutex;
+std::function<void()> filesChanged;
+
 }  // namespace
+
+void SetFilesChangedListener(std::function<void()> listener) {
+  std::lock_guard lock(listenerMutex);
+  filesChanged = std::move(listener);
+}
+
+void NotifyFilesChanged() {
+  std::function<void()> listener;
+  {
+    std::lock_guard lock(listenerMutex);
+    listener = filesChanged;
+  }
+  if (listener) listener();
+}
 
 Outcome<std::string> ReadWholeFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -72,6 +90,7 @@ std::string WriteFileAtomically(const std::filesystem::path& file, std::string_v
   FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   // The rename is what makes the change durable; a folder that cannot be synced still has it.
   if (directory.valid()) ::fsync(directory.get());
+  NotifyFilesChanged();
   return {};
 }
 
