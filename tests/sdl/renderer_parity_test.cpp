@@ -1,6 +1,7 @@
-// The same scene drawn on SDL's software renderer and on its OpenGL renderer, both in an X
-// window on a private Xvfb: see-through fills (a popup's dim, a toast's box), a see-through
-// picture and a label must come out the same, whichever path each renderer takes.
+// The same scene drawn on every way the game is shown: SDL's OpenGL renderer (the default) and
+// its software renderer, both in an X window on a private Xvfb, and the software renderer on
+// SDL's offscreen driver (headless runs). See-through fills (a popup's dim, a toast's box), a
+// see-through picture and a label must come out the same, whichever path each one takes.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,7 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/renderer.h"
 #include "engine/ui/text.h"
@@ -65,8 +68,6 @@ class RendererParityTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(xServer_.ready()) << "Xvfb did not start";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    session_.emplace();
     std::filesystem::create_directories(content_.Path() / "Pictures");
     std::filesystem::create_directory_symlink(TARVIX_CONTENT_DIR "/fonts", content_.Path() / "fonts");
     engine::sdl::SurfacePtr veil(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -74,12 +75,16 @@ class RendererParityTest : public testing::Test {
     ASSERT_EQ(IMG_SavePNG(veil.get(), (content_.Path() / "Pictures" / "veil.png").c_str()), 0);
   }
 
-  // The scene in a 216 x 384 window (the design canvas at one fifth), read back as ARGB.
-  std::vector<Uint32> Render(bool software, std::string& driver) {
+  // The scene in a 216 x 384 window (the design canvas at one fifth) of a video driver ("x11"
+  // or "offscreen"), read back as ARGB; `renderer` gets the name of the renderer that drew it.
+  std::vector<Uint32> Render(const char* videoDriver, bool software, std::string& rendererName) {
+    session_.reset();
+    setenv("SDL_VIDEODRIVER", videoDriver, 1);
+    session_.emplace();
     engine::sdl::Window window(engine::sdl::WindowOptions{216, 384, false, software});
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&window.renderer(), &info);
-    driver = info.name;
+    rendererName = info.name;
     engine::sdl::Renderer renderer(window, content_.Path(), "");
     const auto rectangle = [](Vec2 centre, Vec2 size, Color color, std::string_view picture = {}) {
       DrawCommand command;
@@ -124,18 +129,27 @@ int Largest(Uint32 a, Uint32 b) {
   return largest;
 }
 
-TEST_F(RendererParityTest, SoftwareAndOpenGlDrawTheSameScene) {
-  std::string softwareDriver, acceleratedDriver;
-  const std::vector<Uint32> software = Render(true, softwareDriver);
-  const std::vector<Uint32> accelerated = Render(false, acceleratedDriver);
-  ASSERT_EQ(softwareDriver, "software");
-  ASSERT_EQ(acceleratedDriver.rfind("opengl", 0), 0u) << acceleratedDriver;
+struct Shown {
+  const char* name;
+  std::string renderer;
+  std::vector<Uint32> pixels;
+};
 
-  // Fixed points first, so a failure names the part of the scene that drifted.
+TEST_F(RendererParityTest, EveryRendererDrawsTheSameScene) {
+  Shown software{"software under Xvfb", {}, {}}, accelerated{"default under Xvfb", {}, {}},
+      offscreen{"offscreen", {}, {}};
+  software.pixels = Render("x11", true, software.renderer);
+  accelerated.pixels = Render("x11", false, accelerated.renderer);
+  offscreen.pixels = Render("offscreen", true, offscreen.renderer);
+  ASSERT_EQ(software.renderer, "software");
+  ASSERT_EQ(accelerated.renderer.rfind("opengl", 0), 0u) << accelerated.renderer;
+  ASSERT_EQ(offscreen.renderer, "software");
+
+  // Fixed points first, so a failure names the part of the scene that drifted and where.
   struct Spot {
     const char* what;
     int x, y;
-    Uint32 expected;  // on both
+    Uint32 expected;  // on every one
   };
   const Spot spots[] = {
       {"the dim over the background", 10, 10, 0xFF006600},
@@ -143,30 +157,33 @@ TEST_F(RendererParityTest, SoftwareAndOpenGlDrawTheSameScene) {
       {"the see-through picture over the dim", 60, 192, 0xFFB33333},
       {"the toast's box", 32, 287, 0xFF162516},
   };
-  for (const Spot& spot : spots) {
-    const size_t at = static_cast<size_t>(spot.y) * 216 + spot.x;
-    EXPECT_LE(Largest(software[at], spot.expected), 3) << spot.what << " (software): " << std::hex << software[at];
-    EXPECT_LE(Largest(accelerated[at], spot.expected), 3)
-        << spot.what << " (" << acceleratedDriver << "): " << std::hex << accelerated[at];
-  }
-  // Then the whole window. The two place glyphs up to a pixel apart, so each pixel is matched
-  // against the nearest of its neighbours on the other; a missing fill or label still leaves
-  // thousands of pixels unmatched.
-  int far = 0;
-  for (int y = 0; y < 384; ++y) {
-    for (int x = 0; x < 216; ++x) {
-      int nearest = 255;
-      for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int nx = std::clamp(x + dx, 0, 215), ny = std::clamp(y + dy, 0, 383);
-          nearest = std::min(nearest, Largest(software[static_cast<size_t>(y) * 216 + x],
-                                              accelerated[static_cast<size_t>(ny) * 216 + nx]));
-        }
-      }
-      far += nearest > 24;
+  for (const Shown* shown : {&software, &accelerated, &offscreen}) {
+    for (const Spot& spot : spots) {
+      const Uint32 pixel = shown->pixels[static_cast<size_t>(spot.y) * 216 + spot.x];
+      EXPECT_LE(Largest(pixel, spot.expected), 3)
+          << spot.what << " (" << shown->name << ", " << shown->renderer << "): " << std::hex << pixel;
     }
   }
-  EXPECT_LT(far, 250) << far << " pixels differ";
+  // Then the whole window against the software renderer under Xvfb. Renderers place glyphs up
+  // to a pixel apart, so each pixel is matched against the nearest of its neighbours on the
+  // other; a missing fill or label still leaves thousands of pixels unmatched.
+  for (const Shown* shown : {&accelerated, &offscreen}) {
+    int far = 0;
+    for (int y = 0; y < 384; ++y) {
+      for (int x = 0; x < 216; ++x) {
+        int nearest = 255;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = std::clamp(x + dx, 0, 215), ny = std::clamp(y + dy, 0, 383);
+            nearest = std::min(nearest, Largest(software.pixels[static_cast<size_t>(y) * 216 + x],
+                                                shown->pixels[static_cast<size_t>(ny) * 216 + nx]));
+          }
+        }
+        far += nearest > 24;
+      }
+    }
+    EXPECT_LT(far, 250) << far << " pixels differ on " << shown->name;
+  }
 }
 
 }  // namespace
