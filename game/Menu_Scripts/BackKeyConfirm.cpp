@@ -27,9 +27,8 @@ bool BackKeyLeavesGameplay(engine::Component& owner, bool& quitTrigger) {
 }
 
 void LoadEditionMainMenu() {
-  auto& scenes = engine::Runtime::Current().scenes();
-  const char* menu = IsEnglishEdition() && scenes.IsRegistered("MainMenuEnglish") ? "MainMenuEnglish" : "MainMenu";
-  if (scenes.IsRegistered(menu)) engine::LoadSceneAsync(menu);
+  const std::string_view menu = EditionMainMenu();
+  if (engine::Runtime::Current().scenes().IsRegistered(menu)) engine::LoadSceneAsync(menu);
 }
 
 }  // namespace tarvix

@@ -37,7 +37,7 @@ namespace tarvix {
 
 namespace {
 
-constexpr char kSceneName[] = "MainMenu";
+constexpr const char* kSceneNames[] = {"MainMenu", "MainMenuEnglish"};
 constexpr char kOnlineScene[] = "OnlineGameplay";
 
 GameManager& Game() { return *GameManager::instance; }
@@ -66,9 +66,10 @@ int StarsOf(GameplayModes mode, Lang lang) {
 
 void MainMenuScript::Awake() {
   ClaimInstance(this);
-  GameManager::hooks.coinDisplays[kSceneName] = [] {
-    if (instance) instance->SetUiElements();
-  };
+  for (const char* scene : kSceneNames)
+    GameManager::hooks.coinDisplays[scene] = [] {
+      if (instance) instance->SetUiElements();
+    };
   GameManager::hooks.closeLockedModePanel = [] {
     if (instance) instance->notEnoughStarsPanel->SetActive(false);
   };
@@ -92,7 +93,7 @@ void MainMenuScript::Start() {
   }
   if (game.isMute) MuteAllSounds(); else UnMuteAllSounds();
   if (SoundManager::instance) SoundManager::instance->StopAllSounds();
-  if (IsEnglishEdition()) return;
+  if (IsEnglishEdition() || englishHub) return;
   if (!RegisterWebServices::IsRegistered(game.player)) {
     RegisterWebServices::isNormal = true;
     if (signupPopup) signupPopup->Show();
@@ -111,7 +112,7 @@ void MainMenuScript::Update() {
     return;
   }
   const char* warning =
-      IsEnglishEdition() ? "To return to main menu press back again" : "برای خروج بار دیگر دکمه back را بزنید";
+      IsEnglishEdition() || englishHub ? "To return to main menu press back again" : "برای خروج بار دیگر دکمه back را بزنید";
   if (!ConfirmBackKey(*this, quitTrigger, engine::PersianDisplay(warning))) return;
   if (quitApplication) quitApplication(); else engine::Runtime::Current().RequestQuit();
 }

@@ -50,6 +50,7 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   GameplayModes gameModeToUnlock = GameplayModes::DonutMode_1;
   Lang languageToUnlock = Lang::Fa;
   bool quitTrigger = false;
+  bool englishHub = false;  // "MainMenuEnglish"
   Tab currentTab = Tab::Home;
   float duration = 0.2f;  // of a tab change
   // When set, the next frame opens the friend's-code popup (and clears it).
@@ -130,5 +131,7 @@ class ModeSelectScripts : public engine::Component {
 
 // The "MainMenu" scene.
 void BuildMainMenu(engine::Node& root);
+// "MainMenuEnglish": the same hub for the English edition, with its home page in English.
+void BuildMainMenuEnglish(engine::Node& root);
 
 }  // namespace tarvix

@@ -61,16 +61,28 @@ Node& RoundButton(Node& parent, std::string name, std::string plate, std::string
   return button.node();
 }
 
-void BuildHomePage(Node& home, MainMenuScript& menu) {
+// The home page's words in each edition.
+struct HomeTexts {
+  const char* logo;
+  const char* tagline;
+  const char* play;
+  const char* online;
+  bool english;
+};
+
+constexpr HomeTexts kPersianHome{"تارویکس", "بازی کلمات، قصه و مسابقه", "بازی", "بازی آنلاین", false};
+constexpr HomeTexts kEnglishHome{"Tarvix", "Words, stories and races", "Play", "Online", true};
+
+void BuildHomePage(Node& home, MainMenuScript& menu, const HomeTexts& texts) {
   ui::Picture(home, "Rays", "rays", {1300, 1300}, {0, 300}, Color::Bytes(255, 220, 150, 110));
-  ui::Label(home, "Logo", "تارویکس", {1000, 260}, {0, 600}, 190, ui::palette::kOrange, true);
-  ui::Label(home, "Tagline", "بازی کلمات، قصه و مسابقه", {900, 100}, {0, 450}, 56, ui::palette::kTitle);
+  ui::Label(home, "Logo", texts.logo, {1000, 260}, {0, 600}, 190, ui::palette::kOrange, true);
+  ui::Label(home, "Tagline", texts.tagline, {900, 100}, {0, 450}, 56, ui::palette::kTitle);
   ui::Picture(home, "Glow", "glow", {640, 640}, {0, 120});
   ui::Picture(home, "Hero", "story_maziyar_Happy", {480, 480}, {0, 120});
-  auto& play = ui::PushButton(home, "Play", "button_green", {640, 210}, {0, -380}, Color::White(), "بازی",
+  auto& play = ui::PushButton(home, "Play", "button_green", {640, 210}, {0, -380}, Color::White(), texts.play,
                               [&menu] { menu.OnPointerDownPlay(); });
   ui::Picture(play.node(), "Icon", "icon_play", {100, 100}, {-220, 6});
-  auto& online = ui::PushButton(home, "Online", "button_purple", {520, 140}, {0, -590}, Color::White(), "بازی آنلاین",
+  auto& online = ui::PushButton(home, "Online", "button_purple", {520, 140}, {0, -590}, Color::White(), texts.online,
                                 [&menu] { menu.LoadOnlineMode(); });
   ui::Picture(online.node(), "Icon", "icon_online", {80, 80}, {-190, 4});
   RoundButton(home, "Settings", "button_round_blue", "icon_settings", {-440, 720}, [&menu] { menu.ShowSettingPopup(); });
@@ -135,7 +147,7 @@ void BuildTabBar(Node& main, MainMenuScript& menu) {
   menu.tabButtons[static_cast<std::size_t>(Tab::Home)].image->picture = "button_round_orange";
 }
 
-void BuildMainPanel(Node& canvas, MainMenuScript& menu) {
+void BuildMainPanel(Node& canvas, MainMenuScript& menu, const HomeTexts& texts) {
   Node& main = canvas.AddChild("MainPanel");
   menu.mainPanel = &main;
   Node& pages = main.AddChild("Pages");
@@ -146,7 +158,7 @@ void BuildMainPanel(Node& canvas, MainMenuScript& menu) {
   Node& shop = pages.AddChild("ShopPage");
   shop.localPosition = {engine::kDesignWidth, 0, 0};
   BuildLeaderboardPage(board);
-  BuildHomePage(home, menu);
+  BuildHomePage(home, menu, texts);
   BuildShopPage(shop, menu);
   BuildTabBar(main, menu);
   main.AddComponent<SwipeMenuScript>();
@@ -219,15 +231,14 @@ void BuildLoadingPanel(Node& canvas, MainMenuScript& menu) {
   panel.SetActive(false);
 }
 
-}  // namespace
-
-void BuildMainMenu(Node& root) {
+void BuildHub(Node& root, const HomeTexts& texts) {
   Node& canvas = root.AddChild("Canvas");
   canvas.AddComponent<engine::Canvas>();
   canvas.SetActive(false);  // the menu's Awake sees a complete tree
   ui::Picture(canvas, "Backdrop", "bg_menu", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0});
   auto& menu = canvas.AddComponent<MainMenuScript>();
-  BuildMainPanel(canvas, menu);
+  menu.englishHub = texts.english;
+  BuildMainPanel(canvas, menu, texts);
   BuildModeSelect(canvas, menu);
   menu.coinCounter = &CounterPlate(canvas, "Coins", "coin", 330);
   menu.starCounter = &CounterPlate(canvas, "Stars", "star_small", -330);
@@ -257,5 +268,11 @@ void BuildMainMenu(Node& root) {
   VideoAdManager::Ensure();
   canvas.SetActive(true);
 }
+
+}  // namespace
+
+void BuildMainMenu(Node& root) { BuildHub(root, kPersianHome); }
+
+void BuildMainMenuEnglish(Node& root) { BuildHub(root, kEnglishHome); }
 
 }  // namespace tarvix

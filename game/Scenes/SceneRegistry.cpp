@@ -13,6 +13,7 @@ namespace tarvix {
 void RegisterGameScenes(engine::SceneManager& scenes) {
   scenes.Register("SplashScreen", BuildSplashScreen);
   scenes.Register("MainMenu", BuildMainMenu);
+  scenes.Register("MainMenuEnglish", BuildMainMenuEnglish);
   // Each screen's builder is registered below, one line each.
   scenes.Register(kCookieModeScene, BuildCookieMode);
   scenes.Register(kGameplayScene, BuildGameplay);

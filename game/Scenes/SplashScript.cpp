@@ -4,11 +4,9 @@
 #include "Helper_Scripts/SoundManager.h"
 #include "Menu_Scripts/Edition.h"
 #include "Scenes/LoadingScript.h"
-#include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/camera.h"
-#include "engine/util/debug_log.h"
 
 namespace tarvix {
 
@@ -21,13 +19,8 @@ void SplashScript::Start() {
 void SplashScript::LoadMainMenu() {
   GameManager* game = GameManager::instance;
   if (game == nullptr) return;
-  bool english = IsEnglishEdition();
-  std::string_view scene = english ? "MainMenuEnglish" : "MainMenu";
-  if (!engine::Runtime::Current().scenes().IsRegistered(scene)) {
-    engine::DebugLog("Splash: no screen \"" + std::string(scene) + "\"; opening \"MainMenu\"");
-    scene = "MainMenu";
-  }
-  engine::LoadSceneAsync(scene);
+  bool english = ServerNamesEnglishEdition();
+  engine::LoadSceneAsync(EditionMainMenu());
   game->selectedMode = GameplayModes::DonutMode_1;
   game->selectedLang = english ? Lang::En : Lang::Fa;
   game->player.DonutMode1Lang = game->selectedLang;

@@ -307,7 +307,7 @@ void CookieGameplayScripts::BackToMainMenu() {
   manager.PlayTapClip();
   if (Prefs::Get(keys::tutorialstate) == "promptShop") manager.backToLevelSelect = false;
   if (LineRendererCookie::instance) LineRendererCookie::instance->DisableDrag();
-  if (engine::Runtime::Current().scenes().IsRegistered("MainMenu")) engine::LoadSceneAsync("MainMenu");
+  LoadEditionMainMenu();
 }
 
 void CookieGameplayScripts::SetUiElements() {

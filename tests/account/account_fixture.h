@@ -65,6 +65,7 @@ class AccountTest : public GameTest {
     InitialDataWebServices::result = {};
     InitialDataWebServices::afterInitialAction = {};
     InitialDataWebServices::gotoOnline = false;
+    InitialDataWebServices::answeredEnglishEdition = false;
     RegisterWebServices::afterSignUpAction = AfterSignUpAction::InitialData;
     RegisterWebServices::isLeaderboard = false;
     RegisterWebServices::isNormal = false;

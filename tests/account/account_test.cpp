@@ -1,5 +1,7 @@
 // Sign-up, rename, login and invitation codes through the game's real request layer against the
 // real server on loopback.
+#include "Menu_Scripts/BackKeyConfirm.h"
+#include "Scenes/SceneRegistry.h"
 #include "tests/account/account_fixture.h"
 
 namespace tarvix::testing {
@@ -157,6 +159,79 @@ TEST_F(AccountTest, AnInvitationCodeIsPaidOnceAndASecondOneOnTheDeviceStillRegis
   ask.ClientCode = "other-device";
   EXPECT_EQ(Post(WebServiceName::GetInitialData, engine::Json(ask))["ReferralCoins"].size(), 1u);
   EXPECT_EQ(Post(WebServiceName::GetInitialData, engine::Json(ask))["ReferralCoins"].size(), 0u);
+}
+
+TEST_F(AccountTest, AnAccountOnTheEnglishEditionGetsTheEnglishHubWithoutTheSignUpScreen) {
+  GameServer server(data, {{"IsEng", true}});
+  RegisterHere("Sara");
+  Game().player.UserName = "User@guest-of-this-device";  // a guest: the Persian hub would ask to sign up
+  Game().player.Save();
+  RegisterGameScenes(runtime.scenes());
+  InitialDataWebServices::RegisterWithGameManager();
+  runtime.scenes().LoadScene("SplashScreen");
+  Settle();
+  ASSERT_EQ(runtime.scenes().activeSceneName(), "MainMenuEnglish");
+  EXPECT_FALSE(InitialDataWebServices::result.isEng) << "the stored flag is still cleared";
+  ASSERT_NE(MainMenuScript::instance, nullptr);
+  EXPECT_FALSE(Signup().isShown());
+  const engine::Node* play = runtime.scenes().Find("Canvas/MainPanel/Pages/HomePage/Play/Caption");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->GetComponent<engine::Text>()->text, Shown("Play"));
+  Game().player.CoinCount = 900;
+  Game().SetUiElements();
+  EXPECT_EQ(MainMenuScript::instance->coinCounter->text, "900") << "the counters follow on this scene too";
+  LoadEditionMainMenu();  // what a level's way back calls
+  Settle();
+  EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenuEnglish");
+}
+
+// The online area itself is another screen; here only that it is reached.
+void RegisterOnlineScreen(engine::SceneManager& scenes) {
+  scenes.Register("OnlineGameplay", [](engine::Node& root) { root.AddChild("Online"); });
+}
+
+TEST_F(AccountTest, TheWayOnlineFetchesTheInitialDataFirstAndItsPresentsWait) {
+  GameServer server(data);
+  ClientPresent present;
+  present.Title = "هدیه";
+  present.ShowCount = 3;
+  server.store().AddPresent(present);
+  RegisterHere("Sara");
+  RegisterOnlineScreen(runtime.scenes());
+  MainMenuScript& menu = Menu();
+  menu.LoadOnlineMode();
+  EXPECT_TRUE(menu.loadingPanel->activeSelf());
+  Settle();
+  EXPECT_EQ(runtime.scenes().activeSceneName(), "OnlineGameplay") << "the answer enters the online area again";
+  EXPECT_EQ(InitialDataWebServices::result.Message, "Successful");
+  EXPECT_TRUE(InitialDataWebServices::result.OnlineConfig.has_value());
+  EXPECT_FALSE(PopupManager::isShowPresentPopup) << "no present is offered on the way online";
+}
+
+TEST_F(AccountTest, OnTheWayOnlineARefusalSaysTheServerIsUpdatingAndNoAnswerOnlyHidesTheLoading) {
+  RegisterOnlineScreen(runtime.scenes());
+  {
+    GameServer server(data);
+    RegisterHere("Sara");
+    Game().playerExtra.UserToken = "a-token-the-server-never-gave";
+    MainMenuScript& menu = Menu();
+    menu.LoadOnlineMode();
+    Settle();
+    EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
+    EXPECT_FALSE(menu.loadingPanel->activeSelf());
+    ASSERT_TRUE(SorryPopup::instance->content->activeSelf());
+    EXPECT_NE(SorryPopup::instance->message->text.find(Shown("سرور بازی در حال بروزرسانی")), std::string::npos);
+    EXPECT_EQ(Game().player.UserName, "Sara") << "a refusal on the way online keeps the account";
+    SorryPopup::instance->ClosePopup();
+  }
+  InitialDataWebServices::result = {};
+  MainMenuScript& menu = *MainMenuScript::instance;
+  menu.LoadOnlineMode();  // nothing listens now
+  Settle();
+  EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
+  EXPECT_FALSE(menu.loadingPanel->activeSelf());
+  EXPECT_FALSE(SorryPopup::instance->content->activeSelf());
+  EXPECT_TRUE(InitialDataWebServices::result.Message.empty()) << "the player may press again";
 }
 
 // Whatever goes wrong on the way, the player keeps what they had and hears why.

@@ -32,6 +32,7 @@ class StartUpTest : public testing::GameTest {
   ~StartUpTest() override {
     InitialDataWebServices::result = {};
     InitialDataWebServices::afterInitialAction = {};
+    InitialDataWebServices::answeredEnglishEdition = false;
   }
 
   // Runs frames, each after the workers have finished, long enough for an answer to arrive, be
@@ -106,7 +107,7 @@ TEST_F(StartUpTest, AKnownAccountsAnswerIsStoredAndGivesTheServersStanding) {
   StoreDevice(account, "device-code");
 
   StartUp();
-  ASSERT_EQ(Screen(), "MainMenu") << "the edition flag is cleared before the menu opens";
+  ASSERT_EQ(Screen(), "MainMenuEnglish") << "the stored flag is cleared, but the menu follows the answer's edition";
   const GetInitialDataResult& answer = InitialDataWebServices::result;
   EXPECT_EQ(answer.Message, "Successful");
   EXPECT_FALSE(answer.isEng);

@@ -5,6 +5,7 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
+#include "Menu_Scripts/Edition.h"
 #include "Menu_Scripts/MainMenuScript.h"
 #include "Popup_Scripts/PopupManager.h"
 #include "Popup_Scripts/SorryPopup.h"
@@ -28,7 +29,7 @@ void RunAfterInitialAction() {
 }
 
 void HideMainMenuLoading() {
-  if (!OnScreen("MainMenu") || MainMenuScript::instance == nullptr) return;
+  if (!IsMainMenuScene(engine::Runtime::Current().scenes().activeSceneName()) || !MainMenuScript::instance) return;
   if (engine::Node* panel = MainMenuScript::instance->loadingPanel) panel->SetActive(false);
 }
 
@@ -111,6 +112,7 @@ void InitialDataWebServices::HandleAnswer(const std::optional<engine::HttpRespon
     return;
   }
   result = std::move(answer->record);
+  answeredEnglishEdition = result.isEng;
   if (answer->hasError && EndsOnRefusal(result.Message)) return;
 
   GameManager& game = *GameManager::instance;

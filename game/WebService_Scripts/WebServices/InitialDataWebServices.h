@@ -16,6 +16,9 @@ class GameManager;
 class InitialDataWebServices {
  public:
   static inline GetInitialDataResult result;
+  // The edition flag of the last answer as it came. result.isEng is cleared once an answer has
+  // been handled, before its follow-up runs, so the start-up screen reads the edition here.
+  static inline bool answeredEnglishEdition = false;
 
   // The follow-up of the request in flight. A second request before the first answer replaces
   // it, and both answers then use the second.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Level_Scripts/LevelFinishPopup.h"
+#include "Menu_Scripts/Edition.h"
 #include "Popup_Scripts/PopupManager.h"
 #include "engine/platform/desktop_platform.h"
 #include "engine/runtime/runtime.h"
@@ -72,7 +73,7 @@ void VideoAdManager::EnableVideoButton(bool isActive) {
 
 void VideoAdManager::OnEarnedReward() {
   EnableVideoButton(false);
-  if (ActiveScene() == "MainMenu") {
+  if (IsMainMenuScene(ActiveScene())) {
     if (PopupManager::instance != nullptr)
       PopupManager::instance->ShowClaimPrize(25, " 25 سکه هدیه برای تماشای کامل ویدئو");
     LoadAd();
