@@ -35,10 +35,17 @@ bool VideoAvailable() {
   return VideoAdManager::instance != nullptr && VideoAdManager::instance->IsAdAvailable();
 }
 
-// The second donut variant's levels continue the first's catalog from level 370 on.
+// The second donut variant's levels continue the first's catalog from level 370 on, so the old
+// variant's own progress joins the first list there. A second list that shares a level with the
+// first is the second donut mode's progress on the same catalog: moving it would double those
+// levels in the first list and wipe the second mode, so it stays.
 void MergeDonutProgress(Player& player) {
   auto& first = player.DonutMode1FaCompletedLevels;
   auto& second = player.DonutMode2FaCompletedLevels;
+  const bool sharesALevel = std::ranges::any_of(second, [&first](const std::string& id) {
+    return std::ranges::find(first, id) != first.end();
+  });
+  if (sharesALevel) return;
   first.insert(first.end(), second.begin(), second.end());
   second.clear();
   player.Save();

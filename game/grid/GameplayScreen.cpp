@@ -38,6 +38,9 @@ constexpr engine::Vec2 kBoard{0, 60};
 constexpr engine::Vec2 kBoardSize{1000, 1000};
 constexpr float kHintRowY = -700;
 constexpr int kMeaningBoxes = 6;
+// The most answers a grid level has; their boxes stand in two columns beside the celebration.
+constexpr int kAnswerBoxes = 6;
+constexpr int kAnswerBoxesPerColumn = 3;
 
 // A night stage from 19:00 to 05:59, a day stage otherwise, one of them at random.
 void BuildStage(engine::Node& canvas) {
@@ -114,10 +117,31 @@ void BuildMeaningPanel(engine::Node& canvas, DonutGameplayScripts& donut) {
   donut.meaningPanel = &panel;
 }
 
+// The level's answers on the result popup, in reading order: Persian from the right-hand column,
+// English from the left. Each box looks its word up in the dictionary.
+void BuildAnswerBoxes(LevelFinishPopup& popup, GeneralGameplayScripts& board) {
+  engine::Node& card = *popup.levelNumber->node().parent();
+  const Lang* lang = GameManager::instance ? GameManager::instance->player.LanguageOf(GameManager::instance->selectedMode)
+                                           : nullptr;
+  const float firstColumnX = lang != nullptr && *lang == Lang::En ? -330.f : 330.f;
+  for (int i = 0; i < kAnswerBoxes; ++i) {
+    const float x = i < kAnswerBoxesPerColumn ? firstColumnX : -firstColumnX;
+    const float y = 170 - 100 * static_cast<float>(i % kAnswerBoxesPerColumn);
+    const auto index = static_cast<std::size_t>(i);
+    engine::Button& box = ui::PushButton(card, "Answer" + std::to_string(i), "word_plate", {250, 84}, {x, y},
+                                         engine::Color::White(), "", [&board, index] { board.LookUpAnswer(index); });
+    engine::Text& word = ui::Label(box.node(), "Word", "", {230, 76}, {0, 2}, 40, palette::kTitle, true);
+    word.wrap = false;
+    box.node().SetActive(false);
+    board.answerBoxes.push_back({&box.node(), &word, {}});
+  }
+}
+
 void WireResultPopup(engine::Node& canvas, GeneralGameplayScripts& board, SharedCookieScripts& shared) {
   LevelFinishPopup& popup = BuildResultPopup(canvas, shared, board.audioSource, [&board] { board.LoadNextLevel(); },
                                              [&board] { board.BackToMainMenu(); });
   board.levelfinishPanel = &popup;
+  BuildAnswerBoxes(popup, board);
   popup.hooks.recordLevel = [&board] { board.levelScript.FinishLevel(board.levelScript.currentLevel); };
 }
 

@@ -29,6 +29,7 @@
 #include "grid/DonutGameplayScripts.h"
 #include "grid/GridRules.h"
 #include "hints/HintScript.h"
+#include "social/IntentManager.h"
 
 namespace tarvix {
 
@@ -77,10 +78,12 @@ engine::Node& GeneralGameplayScripts::TileHolder() const {
 // --- Layout ----------------------------------------------------------------------------------
 
 void GeneralGameplayScripts::FillAnswerBoxes(const std::vector<std::string>& writtenAnswers) {
-  for (engine::Text* box : answerBoxes) box->node().SetActive(false);
+  for (AnswerBox& box : answerBoxes) box.node->SetActive(false);
   for (std::size_t i = 0; i < writtenAnswers.size() && i < answerBoxes.size(); ++i) {
-    answerBoxes[i]->node().SetActive(true);
-    answerBoxes[i]->text = engine::PersianDisplay(writtenAnswers[i]);
+    AnswerBox& box = answerBoxes[i];
+    box.node->SetActive(true);
+    box.word = writtenAnswers[i];
+    box.text->text = donut.persianLetters ? engine::PersianDisplay(box.word) : box.word;
   }
 }
 
@@ -345,6 +348,11 @@ void GeneralGameplayScripts::EnableVideoButton(bool isActive) {
 
 void GeneralGameplayScripts::ShowAnswers() {
   if (levelfinishPanel) levelfinishPanel->node().SetActive(true);
+}
+
+void GeneralGameplayScripts::LookUpAnswer(std::size_t box) const {
+  // The dictionary is a Persian one: the English edition has nothing to look words up in.
+  if (box < answerBoxes.size() && !IsEnglishEdition()) IntentManager::FindWordMeaning(answerBoxes[box].word);
 }
 
 void GeneralGameplayScripts::CloseFinishPanel() {

@@ -24,6 +24,13 @@ class Donut;
 class LevelFinishPopup;
 class LevelSelectManager;
 
+// One answer of the level on the result popup; tapping it looks the word up in the dictionary.
+struct AnswerBox {
+  engine::Node* node = nullptr;
+  engine::Text* text = nullptr;
+  std::string word;  // as written in the level, spaces kept
+};
+
 // How the tiles of a mode look: chosen by the donut or bonza screen.
 struct TileTemplate {
   engine::Vec2 size{150, 150};
@@ -63,7 +70,7 @@ class GeneralGameplayScripts : public engine::Component, public engine::SingleIn
   engine::Text* bonzaQuestion = nullptr;
   engine::Text* txtLevelNumber = nullptr;
   engine::Text* txtCoinCount = nullptr;
-  std::vector<engine::Text*> answerBoxes;   // on the result popup, one per answer
+  std::vector<AnswerBox> answerBoxes;       // on the result popup, one per answer
   engine::InputField* inputField = nullptr; // the level-jump field; none on this screen
   LevelFinishPopup* levelfinishPanel = nullptr;
   LevelSelectManager* levelSelect = nullptr;
@@ -104,6 +111,7 @@ class GeneralGameplayScripts : public engine::Component, public engine::SingleIn
   void ShowRatePopup();
   void EnableVideoButton(bool isActive);
   void ShowAnswers();
+  void LookUpAnswer(std::size_t box) const;
   void CloseFinishPanel();
   void SetUiElements();
   void ShowLevelCaption(int completedCount);
