@@ -123,14 +123,14 @@ void BuildAnswerBoxes(LevelFinishPopup& popup, GeneralGameplayScripts& board) {
   engine::Node& card = *popup.levelNumber->node().parent();
   const Lang* lang = GameManager::instance ? GameManager::instance->player.LanguageOf(GameManager::instance->selectedMode)
                                            : nullptr;
-  const float firstColumnX = lang != nullptr && *lang == Lang::En ? -330.f : 330.f;
+  const float firstColumnX = lang != nullptr && *lang == Lang::En ? -310.f : 310.f;
   for (int i = 0; i < kAnswerBoxes; ++i) {
     const float x = i < kAnswerBoxesPerColumn ? firstColumnX : -firstColumnX;
     const float y = 170 - 100 * static_cast<float>(i % kAnswerBoxesPerColumn);
     const auto index = static_cast<std::size_t>(i);
-    engine::Button& box = ui::PushButton(card, "Answer" + std::to_string(i), "word_plate", {250, 84}, {x, y},
+    engine::Button& box = ui::PushButton(card, "Answer" + std::to_string(i), "word_plate", {240, 84}, {x, y},
                                          engine::Color::White(), "", [&board, index] { board.LookUpAnswer(index); });
-    engine::Text& word = ui::Label(box.node(), "Word", "", {230, 76}, {0, 2}, 40, palette::kTitle, true);
+    engine::Text& word = ui::Label(box.node(), "Word", "", {220, 76}, {0, 2}, 40, palette::kTitle, true);
     word.wrap = false;
     box.node().SetActive(false);
     board.answerBoxes.push_back({&box.node(), &word, {}});
