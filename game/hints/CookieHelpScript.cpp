@@ -15,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/util/analytics.h"
 #include "hints/CookieHintChoice.h"
+#include "hints/HintRefusal.h"
 
 namespace tarvix {
 
@@ -26,12 +27,7 @@ void CookieHelpScript::GetHelp() {
   // Nothing is left to uncover: the hint is not sold.
   if (!target) return;
   if (manager.player.CoinCount < helpCost && !isTutorial) {
-    // A refusal the player can see: the coins the hint needs, against what the box shows.
-    manager.PlayFailClip();
-    engine::ShowToast(IsEnglishEdition() ? "Not enough coins: a hint costs " + std::to_string(helpCost)
-                                         : engine::PersianDisplay("سکه کافی نداری: هر راهنما " +
-                                                                  std::to_string(helpCost) + " سکه است"),
-                      engine::ToastLength::Long);
+    TellTooFewCoinsFor(helpCost);
     return;
   }
   if (!isTutorial) manager.DeductCoins(helpCost);

@@ -13,6 +13,7 @@
 #include "grid/DonutGameplayScripts.h"
 #include "grid/GeneralGameplayScripts.h"
 #include "grid/GridRules.h"
+#include "hints/HintRefusal.h"
 
 namespace tarvix {
 
@@ -37,7 +38,10 @@ Donut* DrawTile(std::vector<Donut*>& pool) {
 bool HintScript::Pay(int cost, const engine::AudioClip& clip) {
   GameManager& manager = Manager();
   if (!isTutorial) {
-    if (manager.player.CoinCount < cost) return false;
+    if (manager.player.CoinCount < cost) {
+      TellTooFewCoinsFor(cost);
+      return false;
+    }
     manager.DeductCoins(cost);
   }
   manager.PlaySound(clip);

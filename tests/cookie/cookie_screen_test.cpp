@@ -202,7 +202,7 @@ TEST_F(CookieScreenTest, LetterHintCostsFiftyAndCompletesAWordOnItsLastLetter) {
   CookieHelpScript::instance->GetHelp();
   EXPECT_FALSE(Discovered(13));  // refused with no coins, and told so
   ASSERT_NE(runtime.toasts().current(), nullptr);
-  EXPECT_EQ(runtime.toasts().current()->text, engine::PersianDisplay("سکه کافی نداری: هر راهنما 50 سکه است"));
+  EXPECT_EQ(runtime.toasts().current()->text, engine::PersianDisplay("سکه کافی نداری: این راهنما 50 سکه است"));
 
   CookieHelpScript::instance->isTutorial = true;
   for (int i = 0; i < 4; ++i) CookieHelpScript::instance->GetHelp();  // 13, 5, 14, 6

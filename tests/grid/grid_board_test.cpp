@@ -4,6 +4,7 @@
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
+#include "cookie/SharedCookieScripts.h"
 #include "engine/ui/toast.h"
 #include "engine/text/persian.h"
 #include "grid/BonzaGameplayScripts.h"
@@ -192,6 +193,20 @@ TEST_F(GridScreenTest, TheBackKeyWarnsFirstAndLeavesOnASecondPressWithinTwoSecon
   runtime.input().KeyDown(engine::Key::Back);
   runtime.AdvanceFrames(3);
   EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
+}
+
+TEST_F(GridScreenTest, TheRatingPromptComesEveryTwentyFifthLevelButNotOnHundredsNorOnceRated) {
+  auto prompted = [this](int number) {
+    Open(GameplayModes::DonutMode_1, number);
+    return SharedCookieScripts::instance->ratePanel->activeSelf();
+  };
+  EXPECT_FALSE(prompted(1));
+  EXPECT_TRUE(prompted(25));
+  EXPECT_TRUE(prompted(150));
+  EXPECT_FALSE(prompted(100));
+  EXPECT_FALSE(prompted(24));
+  SharedCookieScripts::instance->RateYes();
+  EXPECT_FALSE(prompted(25));
 }
 
 TEST_F(GridScreenTest, ABrokenLevelIsLoggedAndLeadsBackToTheMenu) {

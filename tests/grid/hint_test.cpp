@@ -1,3 +1,4 @@
+#include "engine/ui/toast.h"
 #include "engine/text/persian.h"
 #include "grid/DonutGameplayScripts.h"
 #include "grid_screen_fixture.h"
@@ -21,6 +22,10 @@ TEST_F(GridScreenTest, LetterHintIsPaidAtItsPriceAndRefusedBelowButAlwaysReporte
     EXPECT_EQ(EventsWith("LetterHint"), events + 1) << c.coins;
     EXPECT_EQ(EventsWith("DonutMode_1HelpUsed"), events + 1);
     EXPECT_TRUE(HintsEnabled());
+    // A refusal says what the hint costs.
+    const engine::Toast* toast = runtime.toasts().current();
+    EXPECT_EQ(toast != nullptr && toast->text == engine::PersianDisplay("سکه کافی نداری: این راهنما 30 سکه است"),
+              !c.given) << c.coins;
   }
 }
 
