@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The account road of the real app against a real local server, on a fresh server and two fresh
 # data folders: tests/account/data/signup.script on the first device, which then starts again so
-# the server hears its coins, and login.script on a second device. PNGs go to build/screenshots/.
+# the server hears its coins, and login.script on a second device. Then two servers of their own:
+# one of the English edition (english.script) and one that wants a newer game (force_update.script).
+# PNGs go to build/screenshots/.
 #   tools/screenshot_accounts.sh [--offscreen] [--build-dir DIR]
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -24,7 +26,8 @@ cmake --build "$build" --target tarvix tarvix-server -j4 > "$build/screenshot-bu
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/xdg" SDL_AUDIODRIVER=dummy TARVIX_LOCAL_PORT="${TARVIX_LOCAL_PORT:-18443}"
-"$build/server/tarvix-server" admin add-code WINTER26 150 --data-dir "$XDG_DATA_HOME/tarvix-server" > /dev/null
+admin() { "$build/server/tarvix-server" admin "$@" --data-dir "$XDG_DATA_HOME/tarvix-server" > /dev/null; }
+admin add-code WINTER26 150
 mkdir -p "$repo/build/screenshots"
 cd "$repo/build/screenshots"
 play() {  # data folder, script
@@ -38,3 +41,9 @@ play() {  # data folder, script
 play first-device signup.script
 play first-device restart.script
 play second-device login.script
+export XDG_DATA_HOME="$work/xdg-english"
+admin set IsEng true
+play english-device english.script
+export XDG_DATA_HOME="$work/xdg-old-version"
+admin set MinVersion 999
+play old-device force_update.script

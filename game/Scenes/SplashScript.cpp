@@ -3,6 +3,7 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/SoundManager.h"
 #include "Menu_Scripts/Edition.h"
+#include "Popup_Scripts/ForceUpdatePopup.h"
 #include "Scenes/LoadingScript.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
@@ -14,6 +15,14 @@ void SplashScript::Start() {
   if (translucentBackground != nullptr) engine::FadeTo(*translucentBackground, 0.7f, 0.5f);
   if (GameManager::hooks.sendInitialDataRequest) GameManager::hooks.sendInitialDataRequest(&SplashScript::LoadMainMenu);
   else LoadMainMenu();  // no request layer yet: the path of a failed request
+}
+
+void SplashScript::Update() {
+  GameManager* game = GameManager::instance;
+  if (game == nullptr || !game->isForceUpdate || forceUpdatePopup == nullptr) return;
+  game->isForceUpdate = false;
+  if (spinner) spinner->SetActive(false);
+  forceUpdatePopup->Show();
 }
 
 void SplashScript::LoadMainMenu() {
@@ -45,7 +54,10 @@ void BuildSplashScreen(engine::Node& root) {
   spinner.localPosition = {0, -600, 0};
   spinner.AddComponent<engine::Image>("spinner");
   spinner.AddComponent<LoadingScript>();
-  canvas.AddComponent<SplashScript>().translucentBackground = &veil;
+  auto& splash = canvas.AddComponent<SplashScript>();
+  splash.translucentBackground = &veil;
+  splash.spinner = &spinner;
+  splash.forceUpdatePopup = &BuildForceUpdatePopup(canvas);
 }
 
 }  // namespace tarvix

@@ -8,11 +8,17 @@
 
 namespace tarvix {
 
+class ForceUpdatePopup;
+
 class SplashScript : public engine::Component {
  public:
   engine::Image* translucentBackground = nullptr;  // faded to 0.7 while the request runs
+  engine::Node* spinner = nullptr;
+  // A forced update stops start-up here, before the main menu and its own popup exist.
+  ForceUpdatePopup* forceUpdatePopup = nullptr;
 
   void Start() override;
+  void Update() override;
 
   // Opens "MainMenuEnglish" for the English edition, else "MainMenu", and points the first donut
   // mode at that language. Also the path taken when the initial data could not be read.

@@ -1,5 +1,6 @@
 // Start-up asks the real server for the initial data and acts on each kind of answer.
 #include "Helper_Scripts/Prefs.h"
+#include "Popup_Scripts/ForceUpdatePopup.h"
 #include "Scenes/SceneRegistry.h"
 #include "WebService_Scripts/Models/Input/AccountInputs.h"
 #include "WebService_Scripts/Models/Result/AccountResults.h"
@@ -167,8 +168,11 @@ TEST_F(StartUpTest, AnOldVersionStartsTheForcedUpdateAndStaysOnTheStartUpScreen)
   runtime.Advance(1);
   EXPECT_EQ(Screen(), "SplashScreen");
   EXPECT_EQ(InitialDataWebServices::result.Message, "ForceUpdate");
-  EXPECT_TRUE(GameManager::instance->isForceUpdate);
   EXPECT_EQ(popups, 1);
+  ASSERT_NE(ForceUpdatePopup::instance, nullptr);
+  EXPECT_TRUE(ForceUpdatePopup::instance->isShown()) << "the start-up screen says why it stopped";
+  EXPECT_FALSE(runtime.scenes().Find("Canvas/Loading")->activeSelf());
+  EXPECT_FALSE(GameManager::instance->isForceUpdate) << "shown once";
 }
 
 TEST_F(StartUpTest, WithTheServerDownStartUpGoesOnOffline) {
