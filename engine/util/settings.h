@@ -16,7 +16,7 @@ inline constexpr std::string_view kTelegramPage = "telegramPage";
 inline constexpr std::string_view kInstagramPage = "instagramPage";
 inline constexpr std::string_view kFirstPartnerAppPage = "firstPartnerAppPage";
 inline constexpr std::string_view kSecondPartnerAppPage = "secondPartnerAppPage";
-inline constexpr std::string_view kDictionaryAddress = "dictionaryAddress";  // online dictionary, word appended
+inline constexpr std::string_view kDictionaryAddress = "dictionaryAddress";  // online dictionary search; "?q=" + word follow
 inline constexpr std::string_view kShareDownloadLink = "shareDownloadLink";  // download link in share texts
 inline constexpr std::string_view kAdUnit = "adUnit";                       // rewarded-video ad unit
 inline constexpr std::string_view kSecureStoreKey = "secureStoreKey";       // key material of the secure store

@@ -1,5 +1,6 @@
 #include "social/IntentManager.h"
 
+#include "Menu_Scripts/Edition.h"
 #include "engine/platform/platform.h"
 #include "engine/util/random.h"
 #include "engine/util/settings.h"
@@ -39,10 +40,11 @@ bool IntentManager::OpenSetting(std::string_view setting) {
 }
 
 std::string IntentManager::DictionaryAddress(std::string_view word) {
-  return engine::Settings::Get("dictionaryAddress") + UrlEscape(word);
+  return engine::Settings::Get("dictionaryAddress") + "?q=" + UrlEscape(word);
 }
 
 bool IntentManager::FindWordMeaning(std::string_view word) {
+  if (IsEnglishEdition()) return false;  // the dictionary is a Persian one
   engine::UrlOpener* urls = engine::CurrentPlatform().urls.get();
   return urls != nullptr && urls->Open(DictionaryAddress(word));
 }

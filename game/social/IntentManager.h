@@ -17,7 +17,7 @@ class IntentManager {
                     const std::string& picturePath = {}, SocialNetworkType network = SocialNetworkType::None);
   static bool Sms(std::string_view message, std::string_view url = {});
   static bool OpenSetting(std::string_view setting);  // the address a setting names
-  static std::string DictionaryAddress(std::string_view word);  // the search address, the word escaped
+  static std::string DictionaryAddress(std::string_view word);  // the search address, "?q=" and the word escaped
   static bool FindWordMeaning(std::string_view word);
   static void ScheduleNotif(const std::string& title, const std::string& message, double secondsFromNow);
 };

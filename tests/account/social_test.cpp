@@ -41,7 +41,7 @@ class SocialTest : public AccountTest {
  protected:
   SocialTest() {
     WriteContent("settings.json", std::string(R"({"shareDownloadLink": ")") + kLink +
-                                      R"(", "dictionaryAddress": "https://dictionary.example/search?word=",
+                                      R"(", "dictionaryAddress": "https://dictionary.example/search",
                                          "storeRatingPage": "https://store.example/rate"})");
     engine::Settings::Reload();
   }
@@ -66,7 +66,9 @@ TEST_F(SocialTest, TheReferralPopupSendsEachInvitationItsOwnWay) {
   EXPECT_EQ(Sharer().sms[0], "\n" + ReferralShareText(ReferralChannel::Sms, kLink));
   EXPECT_TRUE(IntentManager::FindWordMeaning("سیب سرخ"));
   EXPECT_EQ(static_cast<engine::RecordingUrlOpener&>(*engine::CurrentPlatform().urls).opened.back(),
-            "https://dictionary.example/search?word=%D8%B3%DB%8C%D8%A8%20%D8%B3%D8%B1%D8%AE");
+            "https://dictionary.example/search?q=%D8%B3%DB%8C%D8%A8%20%D8%B3%D8%B1%D8%AE");
+  InitialDataWebServices::result.isEng = true;
+  EXPECT_FALSE(IntentManager::FindWordMeaning("apple")) << "the English edition has no dictionary to open";
 }
 
 TEST_F(SocialTest, TheDesktopShowsWhatItSharesAndCopiesTheText) {
