@@ -8,10 +8,10 @@
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
+#include "Level_Scripts/GameplayBackKey.h"
 #include "Menu_Scripts/BackKeyConfirm.h"
 #include "Menu_Scripts/Edition.h"
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
-#include "cookie/CookieBackKey.h"
 #include "cookie/CookieModeScreen.h"
 #include "cookie/CookieProgress.h"
 #include "cookie/CupDummyAnswer.h"
@@ -317,7 +317,7 @@ void CookieGameplayScripts::SetUiElements() {
 
 void CookieGameplayScripts::Update() {
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
-  if (PanelTakesBackKey(*this)) return;
+  if (PanelTakesBackKey(levelSelect)) return;
   const std::string warning = IsEnglishEdition() ? "To return to main menu press back again"
                                                  : engine::PersianDisplay("برای بازگشت بار دیگر دکمه back را بزنید");
   if (ConfirmBackKey(*this, quitTrigger, warning)) BackToMainMenu();

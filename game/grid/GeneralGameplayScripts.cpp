@@ -6,6 +6,7 @@
 #include "Helper_Scripts/Prefs.h"
 #include "Level_Scripts/BravoScript.h"
 #include "Level_Scripts/CoinBoxScript.h"
+#include "Level_Scripts/GameplayBackKey.h"
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Menu_Scripts/BackKeyConfirm.h"
 #include "Menu_Scripts/Edition.h"
@@ -317,6 +318,13 @@ void GeneralGameplayScripts::DisableEveryDrag() {
 // --- Screen controls -------------------------------------------------------------------------
 
 void GeneralGameplayScripts::Update() {
+  if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
+  if (DonutGameplayScripts* donut = DonutGameplayScripts::instance;
+      donut && donut->meaningPanel && donut->meaningPanel->activeInHierarchy()) {
+    donut->CloseMeaningsPanel();
+    return;
+  }
+  if (PanelTakesBackKey(levelSelect)) return;
   if (BackKeyLeavesGameplay(*this, quitTrigger)) BackToMainMenu();
 }
 

@@ -209,6 +209,36 @@ TEST_F(GridScreenTest, TheRatingPromptComesEveryTwentyFifthLevelButNotOnHundreds
   EXPECT_FALSE(prompted(25));
 }
 
+TEST_F(GridScreenTest, TheBackKeyClosesThePanelOnTopBeforeItCountsTowardsLeaving) {
+  // Level select closed inside the screen goes back to the menu, as its own close button does.
+  struct Case {
+    const char* what;
+    void (*open)(GeneralGameplayScripts&);
+    engine::Node* (*panel)(GeneralGameplayScripts&);
+    const char* sceneAfter;
+  };
+  for (const Case& c :
+       {Case{"meanings", [](GeneralGameplayScripts&) { DonutGameplayScripts::instance->OpenMeaningsPanel(); },
+             [](GeneralGameplayScripts&) { return DonutGameplayScripts::instance->meaningPanel; }, kGameplayScene},
+        Case{"rating", [](GeneralGameplayScripts&) { SharedCookieScripts::instance->ShowRatePopup(); },
+             [](GeneralGameplayScripts&) { return SharedCookieScripts::instance->ratePanel; }, kGameplayScene},
+        Case{"level select", [](GeneralGameplayScripts& b) { b.levelSelect->Open(); },
+             [](GeneralGameplayScripts& b) { return &b.levelSelect->node(); }, "MainMenu"}}) {
+    GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 1);
+    c.open(board);
+    runtime.AdvanceFrames(1);
+    ASSERT_TRUE(c.panel(board)->activeInHierarchy()) << c.what;
+    runtime.input().KeyDown(engine::Key::Back);
+    runtime.AdvanceFrames(1);
+    EXPECT_EQ(runtime.toasts().current(), nullptr) << c.what;  // the press went to the panel
+    runtime.AdvanceFrames(2);
+    EXPECT_EQ(runtime.scenes().activeSceneName(), c.sceneAfter) << c.what;
+    if (runtime.scenes().activeSceneName() == kGameplayScene) {
+      EXPECT_FALSE(c.panel(board)->activeInHierarchy()) << c.what;
+    }
+  }
+}
+
 TEST_F(GridScreenTest, ABrokenLevelIsLoggedAndLeadsBackToTheMenu) {
   Open(GameplayModes::DonutMode_1, 5);
   EXPECT_TRUE(Board().donutList.empty());

@@ -1,15 +1,14 @@
-#include "cookie/CookieBackKey.h"
+#include "Level_Scripts/GameplayBackKey.h"
 
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
-#include "cookie/CookieGameplayScripts.h"
 #include "cookie/SharedCookieScripts.h"
 #include "rewards/WheelOfChance.h"
 #include "story/StoryTeller.h"
 
 namespace tarvix {
 
-bool PanelTakesBackKey(CookieGameplayScripts& screen) {
+bool PanelTakesBackKey(LevelSelectManager* levelSelect) {
   if (StoryTeller* story = StoryTeller::instance; story && story->isActive) {
     story->HideStory();
     return true;
@@ -27,8 +26,8 @@ bool PanelTakesBackKey(CookieGameplayScripts& screen) {
     shared->RateNo();
     return true;
   }
-  if (screen.levelSelect && screen.levelSelect->node().activeInHierarchy()) {
-    screen.levelSelect->CloseLevelSelectPanel();
+  if (levelSelect && levelSelect->node().activeInHierarchy()) {
+    levelSelect->CloseLevelSelectPanel();
     return true;
   }
   return false;
