@@ -121,6 +121,8 @@ TEST_F(AccountTest, AnInvitationCodeIsPaidOnceAndASecondOneOnTheDeviceStillRegis
   GameServer server(data);
   const RegisterResult inviter = OtherDevicesAccount("Inviter");
   const RegisterResult secondInviter = OtherDevicesAccount("Inviter2");
+  Game().player.CookieModeFaCompletedLevels = {"f04-0"};  // the friend has played, so the inviter earns
+  Game().player.Save();
   Menu();
   Type(Signup(), "Newbie", "secret12");
   Signup().referralText->SetText(inviter.ReferralCode);
