@@ -13,16 +13,17 @@
 #include "ui/Widgets.h"
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
 #include "Popup_Scripts/SorryPopup.h"
-#include "cookie/CookieGameplayScripts.h"
 #include "cookie/CookiePictures.h"
 #include "cookie/SharedCookieScripts.h"
 #include "effects/ParticleScripts.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/camera.h"
+#include "engine/util/date_time.h"
 #include "engine/util/random.h"
 #include "grid/BonzaGameplayScripts.h"
 #include "grid/DonutGameplayScripts.h"
 #include "grid/GeneralGameplayScripts.h"
+#include "grid/GridRules.h"
 #include "hints/HintScript.h"
 #include "story/StoryTeller.h"
 
@@ -42,11 +43,14 @@ constexpr int kMeaningBoxes = 6;
 constexpr int kAnswerBoxes = 6;
 constexpr int kAnswerBoxesPerColumn = 3;
 
-// A night stage from 19:00 to 05:59, a day stage otherwise, one of them at random.
-void BuildStage(engine::Node& canvas) {
-  const char* const day[] = {"stage_day_1", "stage_day_2"};
-  const char* const night[] = {"stage_night_1", "stage_night_2"};
-  const auto& stages = IsNightTime() ? night : day;
+// The wall clock's hour, read from its "yyyy-MM-dd HH:mm:ss" form.
+int LocalHour() { return std::stoi(engine::DateTime::Now().ToSqlText().substr(11, 2)); }
+
+// One of the night or the day stages, at random.
+void BuildStage(engine::Node& canvas, bool night) {
+  const char* const dayStages[] = {"stage_day_1", "stage_day_2"};
+  const char* const nightStages[] = {"stage_night_1", "stage_night_2"};
+  const auto& stages = night ? nightStages : dayStages;
   AddPicture(canvas, "Stage", stages[engine::Random::Range(0, 2)], engine::Color::Bytes(86, 70, 160),
              {engine::kDesignWidth, engine::kDesignHeight});
 }
@@ -145,8 +149,8 @@ void WireResultPopup(engine::Node& canvas, GeneralGameplayScripts& board, Shared
   popup.hooks.recordLevel = [&board] { board.levelScript.FinishLevel(board.levelScript.currentLevel); };
 }
 
-void PlayMusic(engine::AudioSource& music) {
-  music.clip = engine::AudioClip{IsNightTime() ? "night" : "day"};
+void PlayMusic(engine::AudioSource& music, bool night) {
+  music.clip = engine::AudioClip{night ? "night" : "day"};
   music.loop = true;
   music.Play();
 }
@@ -156,7 +160,8 @@ void PlayMusic(engine::AudioSource& music) {
 void BuildGameplay(engine::Node& root) {
   engine::Node& canvas = root.AddChild("Canvas");
   canvas.AddComponent<engine::Canvas>();
-  BuildStage(canvas);
+  const bool night = grid::IsNightStage(LocalHour());
+  BuildStage(canvas, night);
 
   engine::Node& screen = canvas.AddChild("Gameplay");
   auto& board = screen.AddComponent<GeneralGameplayScripts>();
@@ -164,6 +169,8 @@ void BuildGameplay(engine::Node& root) {
   auto& shared = screen.AddComponent<SharedCookieScripts>();
 
   BuildTopBar(canvas, board);
+  // The characters take the stage's moonlight.
+  if (night) board.happyCharacterFace->GetComponent<engine::Image>()->color = engine::Color::Bytes(229, 225, 255, 255);
   board.txtCoinCount = BuildCoinBox(canvas, kTopBarY).coinText;
   BuildBoard(canvas, board);
   BuildHints(canvas);
@@ -185,7 +192,7 @@ void BuildGameplay(engine::Node& root) {
   story.node().drawOrder = 95;
   story.levelMusic = board.audioSource;
   BuildSorryPopup(canvas).node().drawOrder = 97;
-  PlayMusic(*board.audioSource);
+  PlayMusic(*board.audioSource, night);
 }
 
 }  // namespace tarvix

@@ -359,8 +359,7 @@ void GeneralGameplayScripts::ShowAnswers() {
 }
 
 void GeneralGameplayScripts::LookUpAnswer(std::size_t box) const {
-  // The dictionary is a Persian one: the English edition has nothing to look words up in.
-  if (box < answerBoxes.size() && !IsEnglishEdition()) IntentManager::FindWordMeaning(answerBoxes[box].word);
+  if (box < answerBoxes.size()) IntentManager::FindWordMeaning(answerBoxes[box].word);
 }
 
 void GeneralGameplayScripts::CloseFinishPanel() {

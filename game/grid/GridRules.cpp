@@ -69,6 +69,8 @@ int NextLevelNumber(int completedCount, int levelOnBoard) {
   return completedCount;
 }
 
+bool IsNightStage(int localHour) { return localHour >= 20 || localHour < 6; }
+
 std::string LevelFault(const GeneralLevel& level) {
   const int positions = static_cast<int>(DistinctCells(level.CellNumbers).size());
   const int letters = static_cast<int>(level.CharList.size());

@@ -47,6 +47,9 @@ std::optional<std::vector<int>> ParsePath(const std::string& answersIndex);
 // completed, except after the last level of the first donut variant. `levelOnBoard` is -1 when none.
 int NextLevelNumber(int completedCount, int levelOnBoard);
 
+// The grid screen's stage is a night one from 20:00 to 05:59 local time.
+bool IsNightStage(int localHour);
+
 // Why a level cannot be laid out on the board, or empty when it can.
 std::string LevelFault(const GeneralLevel& level);
 

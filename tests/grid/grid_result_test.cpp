@@ -41,7 +41,7 @@ TEST_F(GridScreenTest, EachModePaysItsOwnRewardOnceAndAReplayNothing) {
 }
 
 TEST_F(GridScreenTest, TheResultListsTheAnswersAndEachLooksItsWordUp) {
-  WriteContent("settings.json", R"({"dictionaryAddress": "https://dictionary.example/search?word="})");
+  WriteContent("settings.json", R"({"dictionaryAddress": "https://dictionary.example/search"})");
   engine::Settings::Reload();
   GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 2);
   Solve(runtime);
@@ -52,7 +52,7 @@ TEST_F(GridScreenTest, TheResultListsTheAnswersAndEachLooksItsWordUp) {
   EXPECT_FALSE(board.answerBoxes[2].node->activeSelf());  // the level has two answers
   board.answerBoxes[1].node->GetComponent<engine::Button>()->Click();
   EXPECT_EQ(static_cast<engine::RecordingUrlOpener&>(*engine::CurrentPlatform().urls).opened.back(),
-            "https://dictionary.example/search?word=%D8%AF%D8%B1%D8%B3");
+            "https://dictionary.example/search?q=%D8%AF%D8%B1%D8%B3");
 }
 
 // The first variant's last level and what follows it, for the two kinds of second-mode progress.

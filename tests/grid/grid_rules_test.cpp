@@ -39,6 +39,11 @@ TEST(GridRules, NextLevelFollowsTheBoardExceptAfterTheFirstDonutVariant) {
   EXPECT_EQ(NextLevelNumber(20, -1), 20);
 }
 
+TEST(GridRules, TheStageTurnsToNightAtEightAndToDayAtSix) {
+  for (int hour : {20, 23, 0, 5}) EXPECT_TRUE(IsNightStage(hour)) << hour;
+  for (int hour : {6, 12, 19}) EXPECT_FALSE(IsNightStage(hour)) << hour;
+}
+
 TEST(GridRules, LevelsThatBreakTheFormatAreNamed) {
   GeneralLevel good;
   good.CharList = {"a", "b", "c"};
