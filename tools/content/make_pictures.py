@@ -16,6 +16,7 @@ from drawing import (blank, down, emoji, fill, gloss, inset, mask_ellipse, mask_
                      mask_union, outline, over, paste_center, radial, rgba, rounded_star_mask,
                      save, shadow, vgradient, SS)
 import characters
+from icons import drawn_icon
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -630,18 +631,19 @@ BUTTONS = [("green", "#8af06a", "#2fb24a", "#1f7a33"), ("orange", "#ffc24a", "#f
            ("blue", "#7ad0ff", "#2a86e8", "#1a56a8"), ("red", "#ff8a8a", "#e8384f", "#a81f33"),
            ("purple", "#d39bff", "#8c43e0", "#5a2299"), ("gray", "#e0dce8", "#a7a0b8", "#6f6882")]
 
-ICONS = [("close", "✖️", "close a popup"), ("back", "⬅️", "back"), ("home", "🏠", "home tab / home"),
+# None: drawn by icons.py, where the emoji font offers only a boxed keycap.
+ICONS = [("close", None, "close a popup"), ("back", None, "back"), ("home", "🏠", "home tab / home"),
          ("leaderboard", "🏆", "leaderboard tab"), ("shop", "🛒", "shop tab"),
          ("settings", "⚙️", "settings"), ("sound_on", "🔊", "sound on"), ("sound_off", "🔇", "sound off"),
          ("hint_letter", "💡", "letter hint"), ("hint_word", "🔍", "word hint"),
-         ("hint_meaning", "📖", "meaning hint"), ("shuffle", "🔀", "shuffle hint"),
+         ("hint_meaning", "📖", "meaning hint"), ("shuffle", None, "shuffle hint"),
          ("video", "🎬", "rewarded video"), ("share", "📤", "share / ask a friend"),
-         ("rate", "⭐", "rate the game"), ("play", "▶️", "play"), ("next", "⏩", "next season page"),
-         ("prev", "⏪", "previous season page"), ("gift", "🎁", "presents and daily gift"),
+         ("rate", "⭐", "rate the game"), ("play", None, "play"), ("next", None, "next season page"),
+         ("prev", None, "previous season page"), ("gift", "🎁", "presents and daily gift"),
          ("online", "🌐", "online area"), ("story", "📜", "story list"), ("user", "👤", "account"),
          ("sms", "💬", "share by message"), ("wifi_weak", "📶", "weak connection indicator (`Wifi`)"),
          ("lang_fa", "🇮🇷", "mode language: Persian"), ("lang_en", "🇬🇧", "mode language: English"),
-         ("hand", "👆", "tutorial pointing hand"), ("info", "ℹ️", "information"),
+         ("hand", "👆", "tutorial pointing hand"), ("info", None, "information"),
          ("sticker", "😀", "sticker picker"), ("spin", "🎡", "spin a wheel"),
          ("dictionary", "📚", "dictionary lookup"), ("answers", "🧮", "answer count help")]
 
@@ -654,7 +656,7 @@ def make_button_pictures():
     for name, top, bottom, lip in BUTTONS[:4]:
         emit(round_button(top, bottom, lip), "button_round_" + name, "round button, %s (put an icon on it)" % name)
     for name, glyph, purpose in ICONS:
-        emit(emoji(glyph, 112), "icon_" + name, "icon: " + purpose)
+        emit(emoji(glyph, 112) if glyph else drawn_icon(name), "icon_" + name, "icon: " + purpose)
     emit(plate(320, 150, 40, rgba("#ffffff"), rgba("#ffe9cf"), pad=12), "tab_on", "tab button, chosen")
     emit(plate(320, 150, 40, rgba("#c9b6e8"), rgba("#9d86c8"), pad=12, sheen=0.15), "tab_off", "tab button, not chosen")
     emit(glow(300, "#ffe17a", 1.0), "tab_glow", "glow of the shop tab when a gift is due")
