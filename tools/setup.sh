@@ -11,7 +11,7 @@ packages=(
   libboost1.81-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   postgresql xvfb xauth libgl1-mesa-dri fonts-noto-color-emoji fonts-dejavu-core
   myspell-fa aspell-fa wamerican wordnet-base
-  espeak-ng sox python3 python3-pil
+  espeak-ng sox python3 python3-pil python3-numpy librsvg2-bin
   clang-14 libclang-rt-14-dev wrk nginx-light
   # The browser edition: its compiler, the tool that unpacks its libraries' Debian sources, and
   # the browser its test drives.

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Rebuilds every picture, sound cue, music track and the story file under content/ from the
 # scripts here.
-# Needs Debian's python3-pil, fonts-noto-color-emoji, sox and espeak-ng.
+# Needs Debian's python3-pil, python3-numpy, librsvg2-bin, fonts-noto-color-emoji, sox and espeak-ng.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 content="${1:-$here/../../content}"

@@ -31,7 +31,7 @@ def group(title):
 
 def emit(img, name, purpose, opaque=False, compact=False):
     # Backgrounds cover the whole screen: no alpha channel keeps them small. Portraits are
-    # many and emoji-coloured, so a dithered palette looks the same at a fifth of the size.
+    # many and flat-coloured, so a dithered palette looks the same at a fifth of the size.
     if opaque:
         img = img.convert("RGB")
     save(img.quantize(256, Image.LIBIMAGEQUANT, dither=Image.FLOYDSTEINBERG) if compact else img,
@@ -864,7 +864,12 @@ def write_readme():
              "`story_<Character>_<Pos>` with the member names of the story file (every pose of every",
              "character exists); the tutorial guide is Ostad (`story_ostad_*`) with `icon_hand`;",
              "the grid board's stage pictures are `stage_*`, and those meant for night carry \"night\"",
-             "in their names.", ""]
+             "in their names.", "",
+             "Sources and licences: every shape is drawn by our own scripts. The story and online",
+             "characters are vector figures written by `tools/content/characters.py` and",
+             "`tools/content/faces.py` and rendered with librsvg (`rsvg-convert`). Icons, stickers",
+             "and the little party glyphs use Noto Color Emoji (Debian's fonts-noto-color-emoji,",
+             "SIL Open Font License 1.1), which allows embedding its glyphs in pictures.", ""]
     current = None
     for grp, name, w, h, purpose in CATALOG:
         if grp != current:
