@@ -3,6 +3,7 @@
 // there and in the format the players expect.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,7 @@ struct WavFormat {
   std::uint32_t rate = 0;
   double seconds = 0;
   int peak = 0;
+  std::vector<double> samples;  // the first channel, in -1..1
 };
 
 // Reads a plain PCM RIFF file; ADD_FAILURE on anything else.
@@ -76,12 +78,60 @@ WavFormat ReadWav(const fs::path& path) {
     } else if (id == "data" && f.bits == 16 && f.channels > 0) {
       const std::size_t samples = std::min<std::size_t>(size, data.size() - at - 8) / 2;
       f.seconds = double(samples) / f.channels / f.rate;
-      for (std::size_t i = 0; i < samples; ++i)
-        f.peak = std::max(f.peak, std::abs(int(std::int16_t(u16(at + 8 + 2 * i)))));
+      for (std::size_t i = 0; i < samples; ++i) {
+        const int value = std::int16_t(u16(at + 8 + 2 * i));
+        f.peak = std::max(f.peak, std::abs(value));
+        if (i % f.channels == 0) f.samples.push_back(value / 32768.0);
+      }
     }
     at += 8 + size + (size & 1);
   }
   return f;
+}
+
+// Integrated loudness after EBU R128 (ITU-R BS.1770-4), worked out here in the time domain so it
+// checks the content scripts' own measurement too: K-weighting, 400 ms blocks overlapping by
+// three quarters, the absolute gate at -70 LUFS and the relative one 10 LU below. A cue shorter
+// than one block is one block.
+double IntegratedLoudness(const std::vector<double>& x, double rate) {
+  struct Biquad {
+    double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
+    double operator()(double in) {
+      const double out = b0 * in + z1;
+      z1 = b1 * in - a1 * out + z2;
+      z2 = b2 * in - a2 * out;
+      return out;
+    }
+  };
+  const double pi = std::acos(-1.0);
+  double k = std::tan(pi * 1681.974450955533 / rate), q = 0.7071752369554196;
+  const double vh = std::pow(10.0, 3.999843853973347 / 20), vb = std::pow(vh, 0.4996667741545416);
+  double a0 = 1 + k / q + k * k;
+  Biquad shelf{(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
+               2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  k = std::tan(pi * 38.13547087602444 / rate);
+  q = 0.5003270373238773;
+  a0 = 1 + k / q + k * k;
+  Biquad highpass{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  std::vector<double> energy(x.size() + 1, 0.0);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const double y = highpass(shelf(x[i]));
+    energy[i + 1] = energy[i] + y * y;
+  }
+  const std::size_t block = std::min(x.size(), std::size_t(0.4 * rate));
+  std::vector<double> powers;
+  for (std::size_t start = 0; start + block <= x.size(); start += std::max<std::size_t>(1, block / 4))
+    powers.push_back((energy[start + block] - energy[start]) / double(block));
+  auto lufs = [](double power) { return -0.691 + 10 * std::log10(power); };
+  auto gated_mean = [&](double floor) {
+    double sum = 0;
+    int n = 0;
+    for (double p : powers)
+      if (p > 0 && lufs(p) > floor) sum += p, ++n;
+    return n ? sum / n : 0.0;
+  };
+  const double relative = lufs(gated_mean(-70.0)) - 10.0;
+  return lufs(gated_mean(relative));
 }
 
 TEST(StoryFile, EpisodesAreNumberedFromZeroWithoutGaps) {
@@ -152,17 +202,27 @@ TEST(ContentLists, EveryListedFileExistsAndEveryFileIsListed) {
   }
 }
 
-TEST(ContentLists, PicturesArePngAndSoundCuesAreShortCleanMonoWav) {
+TEST(ContentLists, PicturesArePngAndSoundCuesAreCleanMonoWavAtOneLoudness) {
   for (const auto& name : ListedFiles(kContent / "Pictures" / "README.md"))
     EXPECT_EQ(ReadText(kContent / "Pictures" / name).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << name;
+  // The places of the story are ambiences of a few seconds; every other cue is over in a second.
+  const std::set<std::string> ambiences = {"story_cafe1.wav", "story_class1.wav", "story_night.wav",
+                                           "story_nightmare.wav", "story_street.wav", "story_underground.wav"};
   for (const auto& name : ListedFiles(kContent / "Sounds" / "README.md")) {
     const auto wav = ReadWav(kContent / "Sounds" / name);
     EXPECT_EQ(wav.channels, 1) << name;
     EXPECT_EQ(wav.bits, 16) << name;
     EXPECT_EQ(wav.rate, 44100u) << name;
-    EXPECT_GT(wav.seconds, 0.02) << name;
-    EXPECT_LT(wav.seconds, 1.0) << name;
+    if (ambiences.count(name)) {
+      EXPECT_GE(wav.seconds, 3.0) << name;
+      EXPECT_LE(wav.seconds, 6.0) << name;
+    } else {
+      EXPECT_GT(wav.seconds, 0.02) << name;
+      EXPECT_LT(wav.seconds, 1.0) << name;
+    }
     EXPECT_LT(wav.peak, 32767) << name << " clips";
+    // One loudness for every cue, so none jumps out of the mix or gets lost in it.
+    EXPECT_NEAR(IntegratedLoudness(wav.samples, wav.rate), -18.0, 1.0) << name;
   }
   for (const auto& name : ListedFiles(kContent / "Music" / "README.md"))
     EXPECT_EQ(ReadText(kContent / "Music" / name).substr(0, 4), "OggS") << name;

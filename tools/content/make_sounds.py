@@ -10,8 +10,12 @@ import subprocess
 import sys
 import tempfile
 
+import numpy as np
+
+import ambiences
+import loudness
 from synth import (BELL, MARIMBA, PLUCK, ORGAN, SR, echo, fade_out, lowpass, midi, mix_into,
-                   noise, note, silence, trim, write_wav)
+                   noise, note, silence, trim)
 
 CONTENT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "content")
@@ -24,11 +28,16 @@ def group(title):
     GROUP[0] = title
 
 
-def emit(buf, name, purpose, peak=0.8):
-    buf = trim(buf, 0.99)
-    fade_out(buf, min(0.05, len(buf) / SR / 4))
-    write_wav(os.path.join(OUT, name + ".wav"), buf, peak)
-    CATALOG.append((GROUP[0], name + ".wav", len(buf) / SR, purpose))
+def emit(buf, name, purpose, longest=0.99):
+    """Writes a cue at the game's one loudness; short cues stay under a second."""
+    buf = list(buf)
+    if longest:
+        buf = trim(buf, longest)
+        fade_out(buf, min(0.05, len(buf) / SR / 4))
+    x = loudness.normalise(np.asarray(buf, dtype=float))
+    loudness.write_wav(os.path.join(OUT, name + ".wav"), x)
+    CATALOG.append((GROUP[0], name + ".wav", len(x) / SR, loudness.integrated(x),
+                    loudness.true_peak(x), purpose))
 
 
 def seq(notes, gap, **kw):
@@ -89,7 +98,7 @@ def game_cues():
     mix_into(sh, noise(0.3, 5, 0.05, 2.0, sweep=(5000, 800)), 0.15, 0.7)
     emit(sh, "cookie_shuffle", "the shuffle hint")
     emit(seq([(52, 0.14), (51, 0.2)], 0.13, shape="square", attack=0.005, curve=2.0),
-         "cookie_WrongWord", "a traced word is wrong, or an extra word already counted", 0.6)
+         "cookie_WrongWord", "a traced word is wrong, or an extra word already counted")
     emit(seq([(69, 0.12), (69, 0.16)], 0.14, harmonics=MARIMBA, curve=3),
          "cookie_duplicateWord", "a traced word was already found")
     emit(note(midi(72), 0.25, "sine", 0.004, 3.0, [(1, 1.0), (2, 0.2)], glide_to=midi(91)),
@@ -100,7 +109,7 @@ def game_cues():
     swish = noise(0.22, 7, 0.04, 2.0, sweep=(800, 4000))
     mix_into(swish, knock(700, 8, 0.06), 0.16, 0.6)
     emit(swish, "donut_swipeTiles", "two grid tiles are exchanged")
-    emit(note(midi(86), 0.06, "sine", 0.002, 4.0), "skipDialog", "the story advances a line", 0.5)
+    emit(note(midi(86), 0.06, "sine", 0.002, 4.0), "skipDialog", "the story advances a line")
     ul = knock(1400, 9, 0.05)
     mix_into(ul, knock(1000, 10, 0.06), 0.08)
     mix_into(ul, seq([(84, 0.3), (88, 0.3), (91, 0.4)], 0.06, harmonics=BELL), 0.16, 0.8)
@@ -131,32 +140,22 @@ def online_cues():
 
 def story_cues():
     group("Story effects (file = story_ + `SFX` member; `none` has no file)")
-    cafe = noise(0.95, 20, 0.2, 0.6, lowpass=600, hold=0.6)
-    for t, m in [(0.15, 98), (0.5, 101), (0.72, 96)]:
-        mix_into(cafe, note(midi(m), 0.2, "sine", 0.001, 5.0, [(1, 1.0), (2.7, 0.4)]), t, 0.35)
-    emit(cafe, "story_cafe1", "cafe: murmur and clinking cups")
-    cls = noise(0.95, 21, 0.2, 0.8, lowpass=500, hold=0.5)
-    for i, t in enumerate([0.1, 0.22, 0.3, 0.55, 0.62]):
-        mix_into(cls, knock(2200, 30 + i, 0.03), t, 0.5)
-    emit(cls, "story_class1", "classroom: chatter and chalk taps")
+    rng = np.random.default_rng(20)
+    for name, make, purpose in [
+            ("story_cafe1", ambiences.cafe, "cafe: murmur of talk, clinking cups and a stirred glass"),
+            ("story_class1", ambiences.classroom, "classroom: chatter, chalk on the board, a chair"),
+            ("story_night", ambiences.night, "night: two crickets and a soft breeze"),
+            ("story_nightmare", ambiences.nightmare, "a bad dream: a low wavering drone and a heartbeat"),
+            ("story_street", ambiences.street, "street: traffic rumble, a car going by, a far horn"),
+            ("story_underground", ambiences.cellar, "a cellar: deep rumble and dripping water")]:
+        emit(make(rng), name, purpose, longest=None)
     emit(note(midi(60), 0.95, "sine", 0.002, 1.5, [(1, 1.0), (2.4, 0.5), (3.9, 0.3), (5.1, 0.2)]),
          "story_dang", "a bell-like \"dang\"")
     db = note(midi(76), 0.5, "sine", 0.003, 2.0, BELL)
     mix_into(db, note(midi(72), 0.55, "sine", 0.003, 2.0, BELL), 0.4)
     emit(db, "story_doorbell", "ding-dong doorbell")
-    night = noise(0.95, 22, 0.3, 0.5, lowpass=300, hold=0.5)
-    for k in range(6):
-        chirp = note(4200, 0.05, "sine", 0.005, 2.0, vibrato=0.03)
-        mix_into(night, chirp, 0.08 + k * 0.14, 0.3)
-    emit(night, "story_night", "night: crickets")
-    nm = note(midi(40), 0.95, "triangle", 0.3, 1.2, vibrato=0.02, glide_to=midi(37), detune=0.01)
-    mix_into(nm, note(midi(47), 0.95, "sine", 0.4, 1.2, glide_to=midi(44)), 0, 0.5)
-    emit(nm, "story_nightmare", "a bad dream: low wavering drone")
     emit(note(midi(72), 0.7, "saw", 0.04, 1.3, [(1, 1.0), (2, 0.3)], vibrato=0.03,
-              glide_to=midi(79)), "story_scream", "a (cartoon) cry of fright", 0.55)
-    street = noise(0.95, 23, 0.2, 0.5, lowpass=250, hold=0.6)
-    mix_into(street, note(midi(64), 0.25, "square", 0.02, 1.5), 0.5, 0.2)
-    emit(street, "story_street", "street: traffic rumble and a far horn")
+              glide_to=midi(79)), "story_scream", "a (cartoon) cry of fright")
     uncle = []
     for i, m in enumerate([55, 57, 55]):
         mix_into(uncle, note(midi(m), 0.18, "saw", 0.02, 2.0, [(1, 1.0), (2, 0.5), (3, 0.25)]),
@@ -187,10 +186,6 @@ def story_cues():
         mix_into(plate, note(f, 0.35, "sine", 0.003, 4.0, [(1, 1.0), (1.59, 0.6), (2.14, 0.4)]), t, 0.8 ** i)
     emit(plate, "story_plate", "plates clattering")
     emit(knock(600, 50, 0.12), "story_tagh", "a sharp \"tagh\" knock")
-    ug = note(midi(33), 0.95, "sine", 0.2, 1.0, [(1, 1.0), (2, 0.3)])
-    mix_into(ug, noise(0.95, 24, 0.3, 1.0, lowpass=150), 0, 0.6)
-    mix_into(ug, note(midi(93), 0.15, "sine", 0.002, 4.0, glide_to=midi(88)), 0.6, 0.15)
-    emit(ug, "story_underground", "a cellar: deep rumble and a drip")
     for k, (count, freq) in enumerate([(1, 420), (2, 520), (3, 360)], start=1):
         wd = []
         for i in range(count):
@@ -205,9 +200,9 @@ def story_cues():
         mix_into(fight, note(90, 0.1, "sine", 0.001, 4.0, glide_to=50), t + 0.1, 0.9)
     emit(fight, "story_fight", "a (cartoon) scuffle")
     emit(note(midi(79), 0.7, "saw", 0.04, 1.3, [(1, 1.0), (2, 0.25)], vibrato=0.035,
-              glide_to=midi(86)), "story_wscream", "a higher (cartoon) cry", 0.55)
+              glide_to=midi(86)), "story_wscream", "a higher (cartoon) cry")
     bz = note(midi(69), 0.6, "square", 0.01, 0.5, [(1, 1.0), (3, 0.2)], hold=0.45, vibrato=0.004)
-    emit(lowpass(bz, 2500), "story_doorbell2", "an electric door buzzer", 0.6)
+    emit(lowpass(bz, 2500), "story_doorbell2", "an electric door buzzer")
 
 
 VOICES = {
@@ -230,21 +225,28 @@ def voice_lines():
                 subprocess.run(["sox", "-R", raw, "-r", str(SR), "-c", "1", "-b", "16", path,
                                 "pitch", "-150", "bass", "+3", "reverb", "15", "norm", "-3",
                                 "fade", "0.01", "0", "0.03"], check=True)
-                secs = float(subprocess.run(["soxi", "-D", path], check=True,
-                                            capture_output=True, text=True).stdout)
-                CATALOG.append((GROUP[0], name, secs, "%s line %d: \"%s\"" % (colour, i, text)))
+                x, _ = loudness.read_wav(path)
+                x = loudness.normalise(x)
+                loudness.write_wav(path, x)
+                CATALOG.append((GROUP[0], name, len(x) / SR, loudness.integrated(x),
+                                loudness.true_peak(x), "%s line %d: \"%s\"" % (colour, i, text)))
 
 
 def write_readme():
     lines = ["# Sounds", "",
              "Made by `tools/content/make_sounds.py` (run `tools/content/make_all.sh`); do not edit by",
-             "hand. Every file is WAV, 44.1 kHz, 16-bit, mono, peak at most -2 dBFS.", ""]
+             "hand. Every file is WAV, 44.1 kHz, 16-bit, mono. Every cue is synthesised by our own",
+             "scripts (the voice lines are spoken by espeak-ng); no recording or sample from elsewhere",
+             "is used. Each is normalised to %.0f LUFS integrated loudness (EBU R128, ITU-R BS.1770-4," % loudness.TARGET_LUFS,
+             "by `tools/content/loudness.py`; a cue shorter than one 400 ms block is measured as one",
+             "block) with true peaks held under %.1f dBTP; the table lists what was measured." % loudness.CEILING_DBFS, ""]
     current = None
-    for grp, name, secs, purpose in CATALOG:
+    for grp, name, secs, lufs, peak, purpose in CATALOG:
         if grp != current:
-            lines += ["", "## " + grp, "", "| File | Length | Purpose |", "|---|---|---|"]
+            lines += ["", "## " + grp, "", "| File | Length | Loudness | True peak | Purpose |",
+                      "|---|---|---|---|---|"]
             current = grp
-        lines.append("| %s | %.2f s | %s |" % (name, secs, purpose))
+        lines.append("| %s | %.2f s | %.1f LUFS | %.1f dBTP | %s |" % (name, secs, lufs, peak, purpose))
     with open(os.path.join(OUT, "README.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
