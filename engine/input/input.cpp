@@ -48,7 +48,8 @@ Node* PickWhere(const SceneManager& scenes, Vec2 screen, bool touchAreasOnly) {
     if (!view.raycasts || view.node.components().empty()) return;
     if (view.clip && !view.clip->Contains(screen)) return;
     Catch hit = Catches(view.node, view.toScreen.Inverse().Apply(screen));
-    if (touchAreasOnly ? hit.touchArea : hit.any) top = &view.node;
+    // Anything drawn over a touch area that catches the pointer (a popup's dimmed layer) hides it.
+    if (hit.any) top = !touchAreasOnly || hit.touchArea ? &view.node : nullptr;
   });
   return const_cast<Node*>(top);
 }

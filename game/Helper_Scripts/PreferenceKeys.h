@@ -50,7 +50,8 @@ inline constexpr PlainKey<std::string_view> savedDiscovered{"savedDiscovered"}; 
 inline constexpr SecureKey<std::string_view> usedKeyAnswers{"usedKeyAnswers"};          // JSON array of words found
 inline constexpr SecureKey<std::string_view> lastLevelDummyAnswers{"lastLevelDummyAnswers"};  // JSON array of extra words
 inline constexpr PlainKey<int> dummyAnswerCounter{"dummyAnswerCounter", 0};    // extra words toward the next cup prize
-inline constexpr PlainKey<std::string_view> firstTimeDummy{"firstTimeDummy"};  // "done" once the extra-word tutorial ran
+inline constexpr PlainKey<std::string_view> firstTimeDummy{"firstTimeDummy"};  // "done" once an extra word was found
+inline constexpr PlainKey<std::string_view> firstTimeDummyTold{"firstTimeDummyTold"};  // "done" once the extra-word step showed
 inline constexpr PlainKey<std::string_view> LastSpideyTimeNew{"LastSpideyTimeNew"};  // daily prize claimed (TimeManager form)
 
 // Keys named by the members of PreferencePrefixes

@@ -5,6 +5,7 @@
 #include "cookie/SharedCookieScripts.h"
 #include "rewards/WheelOfChance.h"
 #include "story/StoryTeller.h"
+#include "story/TutorialScript.h"
 
 namespace tarvix {
 
@@ -13,6 +14,7 @@ bool PanelTakesBackKey(LevelSelectManager* levelSelect) {
     story->HideStory();
     return true;
   }
+  if (TutorialScript* tutorial = TutorialScript::instance; tutorial && tutorial->TakesBackKey()) return true;
   if (WheelOfChance* wheel = WheelOfChance::instance; wheel && wheel->wheelContainer->activeInHierarchy()) {
     if (!wheel->isRotating && !wheel->selectedPrize) wheel->RotateWheel();
     return true;  // while it turns and shows the prize, the press waits for nothing

@@ -6,9 +6,10 @@ namespace tarvix {
 
 class LevelSelectManager;
 
-// True when an open panel took the press: the story episode is skipped, the wheel of chance is
-// spun (its prize is always paid, never dropped by leaving), the all-levels-finished panel, the
-// rating popup and the screen's level select close as their own buttons would.
+// True when an open panel took the press: the story episode is skipped, the guide's talk goes on,
+// the wheel of chance is spun (its prize is always paid, never dropped by leaving), the
+// all-levels-finished panel, the rating popup and the screen's level select close as their own
+// buttons would.
 bool PanelTakesBackKey(LevelSelectManager* levelSelect);
 
 }  // namespace tarvix

@@ -153,8 +153,10 @@ void LevelFinishPopup::RunFinishSequence() {
     levelFinishCharacter->ShowCharacter();
   }
   const GameplayModes mode = GameManager::instance->selectedMode;
-  if (mode == GameplayModes::DonutMode_1) TutorialScript::CheckForTutorialLevelFinish(number);
-  if (mode == GameplayModes::CookieMode) TutorialScript::CheckForTutorialCookieLevelFinish(number);
+  if (TutorialScript* tutorial = TutorialScript::instance) {
+    if (mode == GameplayModes::DonutMode_1) tutorial->CheckForTutorialLevelFinish(number);
+    if (mode == GameplayModes::CookieMode) tutorial->CheckForTutorialCookieLevelFinish(number);
+  }
   if (ParticleScripts::instance != nullptr) ParticleScripts::instance->SimulateParticle(particleNames::Confetti);
 }
 

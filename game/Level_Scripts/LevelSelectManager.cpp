@@ -18,7 +18,7 @@
 #include "grid/DonutGameplayScripts.h"
 #include "hints/HintScript.h"
 #include "story/StoryTeller.h"
-#include "story/TutorialScript.h"
+#include "story/TutorialLevels.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {

@@ -118,6 +118,7 @@ void MainMenuScript::Update() {
 }
 
 bool MainMenuScript::BackClosesPopup() {
+  if (TutorialScript::instance && TutorialScript::instance->TakesBackKey()) return true;
   for (const MenuPopup& popup : popups) {
     if (!popup.content->activeInHierarchy()) continue;
     if (popup.onBack) popup.onBack();
@@ -135,7 +136,7 @@ void MainMenuScript::OnPointerDownPlay() {
   mainPanel->SetActive(false);
   modeSelectPanel->SetActive(true);
   Game().PlayTapClip();
-  TutorialScript::CheckForDonutLevelsCombinedAlert();
+  if (TutorialScript::instance) TutorialScript::instance->CheckForDonutLevelsCombinedAlert();
 }
 
 void MainMenuScript::CloseModeSelect() {

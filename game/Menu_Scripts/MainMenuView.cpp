@@ -21,6 +21,7 @@
 #include "rewards/SpiderScript.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "story/StoryTeller.h"
+#include "story/TutorialScript.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -244,6 +245,7 @@ void BuildHub(Node& root, const HomeTexts& texts) {
   menu.starCounter = &CounterPlate(canvas, "Stars", "star_small", -330);
   menu.levelSelect = &BuildLevelSelectPanel(canvas);
   BuildLockedModePanel(canvas, menu);
+  BuildTutorial(canvas);
   BuildStoryTeller(canvas);
   PopupManager& popups = BuildPopupManager(canvas);
   SorryPopup& sorry = BuildSorryPopup(canvas);

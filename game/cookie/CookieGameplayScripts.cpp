@@ -129,9 +129,13 @@ void CookieGameplayScripts::ShowWord() {
 
 bool CookieGameplayScripts::CheckForDummyAnswer(bool isLastLevel) {
   bool isDummy = IsDummyAnswer(word, levelScript.currentLevel, levelScript.allAcceptableAnswers);
-  if (isDummy && isLastLevel && Prefs::Get(keys::firstTimeDummy) != "done") {
-    TutorialScript::ShowFirstTimeDummyAnswerTut();
-    Prefs::Set(keys::firstTimeDummy, std::string("done"));
+  if (isDummy && isLastLevel) {
+    // Told once, by its own flag: players who found an extra word before the step was shown see it too.
+    if (Prefs::Get(keys::firstTimeDummyTold) != "done" && TutorialScript::instance) {
+      TutorialScript::instance->ShowFirstTimeDummyAnswerTut();
+      Prefs::Set(keys::firstTimeDummyTold, std::string("done"));
+    }
+    if (Prefs::Get(keys::firstTimeDummy) != "done") Prefs::Set(keys::firstTimeDummy, std::string("done"));
   }
   return isDummy;
 }
@@ -158,8 +162,7 @@ void CookieGameplayScripts::ApplyJudgement(const Judgement& judged, const std::v
   switch (judged.verdict) {
     case WordVerdict::NewWord: {
       if (levelScript.currentLevel.LevelNumber == 0 && (word == "کاخ" || word == "خاک")) {
-        engine::KillTweens("hintHand");
-        TutorialScript::HideHintHand();
+        if (TutorialScript::instance) TutorialScript::instance->HideHintHand();
       }
       manager.PlayWordFoundClip();
       if (BravoScript::instance) BravoScript::instance->CreateBravo(static_cast<int>(playerCorrectAnswers.size()));

@@ -75,7 +75,7 @@ void CookieLevelScript::LoadLevel(int levelNumber, const std::vector<CookieLevel
   }
 
   controller.RequestRewardedVideo();
-  TutorialScript::CheckForCookieTutorialLoadLevel(levelNumber + 1);
+  if (TutorialScript::instance) TutorialScript::instance->CheckForCookieTutorialLoadLevel(levelNumber + 1);
 
   if (IsRatingLevel(levelNumber) && Prefs::Get(keys::cafeBazaarComment) != "true" && SharedCookieScripts::instance)
     SharedCookieScripts::instance->ShowRatePopup();

@@ -20,6 +20,7 @@
 #include "engine/ui/line_renderer.h"
 #include "hints/CookieHelpScript.h"
 #include "story/StoryTeller.h"
+#include "story/TutorialScript.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -160,6 +161,7 @@ void BuildCookieMode(engine::Node& root) {
   controller.levelSelect = &BuildLevelSelectPanel(canvas);
   controller.levelSelect->node().drawOrder = 92;
   BuildAllLevelsFinishedPanel(canvas).node().drawOrder = 94;
+  BuildTutorial(canvas);
   StoryTeller& story = BuildStoryTeller(canvas);
   story.node().drawOrder = 95;
   story.levelMusic = controller.audioSource;

@@ -26,6 +26,7 @@
 #include "grid/GridRules.h"
 #include "hints/HintScript.h"
 #include "story/StoryTeller.h"
+#include "story/TutorialScript.h"
 
 namespace tarvix {
 
@@ -188,6 +189,7 @@ void BuildGameplay(engine::Node& root) {
   board.levelSelect = &BuildLevelSelectPanel(canvas);
   board.levelSelect->node().drawOrder = 92;
   BuildAllLevelsFinishedPanel(canvas).node().drawOrder = 94;
+  BuildTutorial(canvas);
   StoryTeller& story = BuildStoryTeller(canvas);
   story.node().drawOrder = 95;
   story.levelMusic = board.audioSource;

@@ -80,7 +80,7 @@ void LevelScript::LoadLevel(int levelNumber, const std::vector<GeneralLevel>& al
 
   if (HintScript::instance) HintScript::instance->EnableHintButtons();
   VideoAdManager::Ensure().LoadAd();
-  TutorialScript::CheckForTutorialLoadLevel(levelNumber + 1);
+  if (TutorialScript::instance) TutorialScript::instance->CheckForTutorialLoadLevel(levelNumber + 1);
   if (CookieLevelScript::IsRatingLevel(levelNumber) && Prefs::Get(keys::cafeBazaarComment) != "true")
     board.ShowRatePopup();
   if (manager.selectedMode == GameplayModes::DonutMode_1 && manager.selectedLang == Lang::Fa &&

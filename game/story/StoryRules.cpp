@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "story/TutorialScript.h"
+#include "story/TutorialLevels.h"
 
 namespace tarvix {
 

@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/camera.h"
 #include "tests/support/fresh_device_test.h"
+#include "tests/support/without_guide.h"
 
 namespace tarvix::testing {
 
@@ -44,10 +45,13 @@ class CookieScreenTest : public FreshDeviceTest {
   ~CookieScreenTest() override { SelectedCookieLevelNumber() = 0; }
 
   // Opens the screen on the 1-based level `number` (0: the newest level) and lets the letters settle.
+  // These tests play the board: the guide's first-level talk is taken off (tests/tutorial has it).
   CookieGameplayScripts& Open(int number = 0) {
     Game().selectedMode = GameplayModes::CookieMode;
     SelectedCookieLevelNumber() = number;
     runtime.scenes().LoadScene(kCookieModeScene);
+    runtime.AdvanceFrames(1);
+    RemoveGuide(runtime);
     runtime.Advance(0.5);
     return *CookieGameplayScripts::instance;
   }

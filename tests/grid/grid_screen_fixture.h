@@ -19,6 +19,7 @@
 #include "grid/GeneralGameplayScripts.h"
 #include "hints/HintScript.h"
 #include "tests/support/fresh_device_test.h"
+#include "tests/support/without_guide.h"
 
 namespace tarvix::testing {
 
@@ -62,11 +63,13 @@ class GridScreenTest : public FreshDeviceTest {
   ~GridScreenTest() override { LevelSelectManager::selectedLevelNumber = 0; }
 
   // Opens the screen in `mode` on the 1-based level `number` and lets the first frames run.
+  // These tests play the board: the guide's talks are taken off (tests/tutorial has them).
   GeneralGameplayScripts& Open(GameplayModes mode, int number) {
     Game().selectedMode = mode;
     LevelSelectManager::selectedLevelNumber = number;
     runtime.scenes().LoadScene(kGameplayScene);
     runtime.AdvanceFrames(2);
+    RemoveGuide(runtime);
     return Board();
   }
   static GeneralGameplayScripts& Board() { return *GeneralGameplayScripts::instance; }
