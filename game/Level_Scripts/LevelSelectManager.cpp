@@ -16,6 +16,7 @@
 #include "engine/scene/scene_manager.h"
 #include "grid/BonzaGameplayScripts.h"
 #include "grid/DonutGameplayScripts.h"
+#include "grid/GridModePlay.h"
 #include "hints/HintScript.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialLevels.h"
@@ -82,12 +83,14 @@ int LevelSelectManager::GetLevelCount(GameplayModes mode) const {
     return count;
   };
   switch (mode) {
+    // Both donut modes play the first donut catalog of their language (the second mode's own
+    // file is not played), so both list its levels.
     case GameplayModes::DonutMode_1:
-      return en ? english(LevelSelectCounts::donut1EnLevelcount, [&] { game.LoadDonutLevels(mode); })
-                : LevelSelectCounts::donut1FaLevelcount;
     case GameplayModes::DonutMode_2:
-      return en ? english(LevelSelectCounts::donut2EnLevelcount, [&] { game.LoadDonutLevels(mode); })
-                : LevelSelectCounts::donut2FaLevelcount;
+      return en ? english(LevelSelectCounts::donut1EnLevelcount, [] {
+        LevelSelectCounts::donut1EnLevelcount = static_cast<int>(LoadGridCatalog("donut1-levels", Lang::En).size());
+      })
+                : LevelSelectCounts::donut1FaLevelcount;
     case GameplayModes::BonzaMode:
       return en ? english(LevelSelectCounts::bonzaEnLevelcount, [&] { game.LoadBonzaLevels(); })
                 : LevelSelectCounts::bonzaFaLevelcount;

@@ -175,6 +175,25 @@ TEST_F(GridScreenTest, LevelSelectInsideTheScreenLoadsThePickedLevelAndForgetsTh
   EXPECT_TRUE(Hints().MeaningHintButton->node().activeSelf());
 }
 
+TEST_F(GridScreenTest, BothDonutModesListTheLevelsTheyPlayInEitherLanguage) {
+  // The second mode's own files are not played: their sizes must not show up in its list.
+  WriteContent("Levels/donut2-levels-fa.json", "[]");
+  WriteContent("Levels/donut2-levels-en.json", "[]");
+  WriteContent("Levels/donut1-levels-en.json", R"([
+    {"LevelId": "e01-a", "LevelNumber": 0, "CharList": ["t", "e", "a"], "Answers": ["tea"], "Hints": ["a drink"],
+     "FixedLettersIndex": [-1], "AnswersIndex": ["1,2,3"], "CellNumbers": [4560, 4576, 4592]}])");
+  struct Case { GameplayModes mode; Lang lang; int levels; };
+  for (const Case& c : {Case{GameplayModes::DonutMode_1, Lang::Fa, 6}, Case{GameplayModes::DonutMode_2, Lang::Fa, 6},
+                        Case{GameplayModes::DonutMode_2, Lang::En, 1}}) {
+    *Game().player.LanguageOf(c.mode) = c.lang;
+    GeneralGameplayScripts& board = Open(c.mode, 1);
+    EXPECT_EQ(board.totalNumberOfLevels, c.levels) << ToString(c.mode);
+    board.levelSelect->Open();
+    runtime.AdvanceFrames(1);
+    EXPECT_EQ(board.levelSelect->totalLevelCount, c.levels) << ToString(c.mode) << " " << static_cast<int>(c.lang);
+  }
+}
+
 TEST_F(GridScreenTest, PersianFirstDonutModeDropsTheMeaningHintFromLevel370) {
   Open(GameplayModes::DonutMode_1, 371);
   EXPECT_EQ(Board().levelScript.currentLevel.LevelId, "f03-a");
