@@ -70,7 +70,9 @@ bool DesktopSharer::Share(const ShareRequest& request) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     auto target = std::filesystem::path(folder_) / std::filesystem::path(request.picturePath).filename();
-    std::filesystem::copy_file(request.picturePath, target, std::filesystem::copy_options::overwrite_existing, error);
+    // A picture made in the share folder itself is shared where it is.
+    if (!std::filesystem::equivalent(request.picturePath, target, error))
+      std::filesystem::copy_file(request.picturePath, target, std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
       DebugLog("Share: could not copy the picture: " + error.message());
       return false;

@@ -19,6 +19,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/line_renderer.h"
 #include "hints/CookieHelpScript.h"
+#include "social/AskFriendScript.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
 #include "ui/Widgets.h"
@@ -95,6 +96,13 @@ void BuildHints(engine::Node& canvas) {
   AddPicture(help.ShuffleButton->node(), "Icon", "icon_shuffle", engine::Color::White(), {100, 100});
 }
 
+// Opposite the cup: a screenshot of the puzzle, shared with a friend who may know the words.
+void BuildAskFriend(engine::Node& canvas) {
+  auto& ask = ui::PushButton(canvas, "AskFriend", "button_round_blue", {150, 160}, {420, -780}, palette::kBlue, "",
+                             [] { AskFriendScript::AskFriend(); });
+  AddPicture(ask.node(), "Icon", "icon_share", engine::Color::White(), {90, 90});
+}
+
 void BuildCup(engine::Node& canvas, CoinBoxScript& coinBox) {
   engine::Node& cupNode = canvas.AddChild("Cup");
   cupNode.localPosition = {-420, -780, 0};
@@ -153,6 +161,7 @@ void BuildCookieMode(engine::Node& root) {
   BuildWheel(canvas);
   BuildHints(canvas);
   BuildCup(canvas, coinBox);
+  BuildAskFriend(canvas);
   BuildPraise(canvas);
   BuildParticles(canvas).node().drawOrder = 60;
   BuildRatePopup(canvas, shared);

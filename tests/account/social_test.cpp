@@ -8,6 +8,7 @@
 #include "engine/platform/null_platform.h"
 #include "rewards/PrizeListPopup.h"
 #include "rewards/ReferralPopup.h"
+#include "social/AskFriendScript.h"
 #include "social/IntentManager.h"
 #include "social/ShareDialog.h"
 #include "social/ShareTexts.h"
@@ -71,6 +72,33 @@ TEST_F(SocialTest, TheReferralPopupSendsEachInvitationItsOwnWay) {
   EXPECT_FALSE(IntentManager::FindWordMeaning("apple")) << "the English edition has no dictionary to open";
 }
 
+// The screen as the renderer would write it; the renderer itself needs a window.
+class FileScreenCapture final : public engine::ScreenCapture {
+ public:
+  bool CapturePng(const std::string& path) override {
+    std::ofstream(path) << "png bytes";
+    return true;
+  }
+};
+
+TEST_F(SocialTest, AskingAFriendSharesTheScreenWithTheInvitationAndItsCode) {
+  Game().playerExtra.ReferralCode = "";
+  EXPECT_FALSE(AskFriendScript::AskFriend()) << "no capture, nothing shared";
+  EXPECT_TRUE(Sharer().shared.empty());
+
+  engine::CurrentPlatform().screenCapture = std::make_unique<FileScreenCapture>();
+  ASSERT_TRUE(AskFriendScript::AskFriend());
+  Game().playerExtra.ReferralCode = "K7PM2QXA";
+  ASSERT_TRUE(AskFriendScript::AskFriend());
+  ASSERT_EQ(Sharer().shared.size(), 2u);
+  EXPECT_TRUE(std::filesystem::exists(AskFriendScript::PicturePath()));
+  EXPECT_EQ(Sharer().shared[0].picturePath, AskFriendScript::PicturePath().string());
+  EXPECT_EQ(Sharer().shared[0].subject, "تارویکس");
+  EXPECT_EQ(Sharer().shared[0].text, AskFriendText(kLink, ""));
+  EXPECT_EQ(Sharer().shared[1].text, AskFriendText(kLink, "K7PM2QXA"));
+  engine::CurrentPlatform().screenCapture = std::make_unique<engine::NoScreenCapture>();
+}
+
 TEST_F(SocialTest, TheDesktopShowsWhatItSharesAndCopiesTheText) {
   Game();
   ShareDialog::Install();
@@ -86,6 +114,8 @@ TEST_F(SocialTest, TheDesktopShowsWhatItSharesAndCopiesTheText) {
       << "the saved copy is shown";
   dialog.CopyText();
   EXPECT_EQ(static_cast<engine::RecordingClipboard&>(*engine::CurrentPlatform().clipboard).text, "متن دعوت");
+  EXPECT_TRUE(sharer.Share({"", "", "", (data.Path() / "shared" / "shot.png").string(), ""}))
+      << "a picture already in the share folder";
   runtime.input().KeyDown(engine::Key::Back);
   runtime.AdvanceFrames(1);
   EXPECT_FALSE(dialog.isShown());
