@@ -34,13 +34,14 @@ std::string LevelId(const std::string& prefix, int levelNumber) {
 }
 
 // The first 150 levels ramp quickly; the wheel has seven letters and seven words from level
-// 240, an eighth word from level 480, and a second key word from level 400. No measure ever
-// steps back; a level may hold one word fewer where the board cannot lay out them all.
+// 240, an eighth word from level 300, a second key word from level 400 and a ninth word from
+// level 560. No measure ever steps back; a level may hold one word fewer where the board
+// cannot lay out them all.
 CookieShape CookieShapeFor(int n) {
   CookieShape shape;
   shape.letters = n < 10 ? 3 : n < 40 ? 4 : n < 120 ? 5 : n < 240 ? 6 : 7;
   static constexpr int kMostWords[] = {0, 0, 0, 2, 4, 6, 7, 7};
-  shape.words = std::min(kMostWords[shape.letters], 2 + n / 30) + (n >= 480 ? 1 : 0);
+  shape.words = std::min(kMostWords[shape.letters], 2 + n / 30) + (n >= 300 ? 1 : 0) + (n >= 560 ? 1 : 0);
   shape.keys = n < 10 ? (n == 9 ? 1 : 0) : n < 100 ? (n % 3 == 0 ? 1 : 0) : n < 400 ? 1 : 2;
   // Separate rows hold five words at most, so longer levels are always one crossword.
   shape.connected = n < 20 ? false : n < 100 ? n % 2 == 0 : n % 5 != 4 || shape.words > kRowsGrid.rows;
