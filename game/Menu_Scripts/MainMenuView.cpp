@@ -19,6 +19,7 @@
 #include "rewards/PrizeListPopup.h"
 #include "rewards/ReferralPopup.h"
 #include "rewards/SpiderScript.h"
+#include "online/LeaderboardView.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
@@ -241,6 +242,7 @@ void BuildHub(Node& root, const HomeTexts& texts) {
   menu.englishHub = texts.english;
   BuildMainPanel(canvas, menu, texts);
   BuildModeSelect(canvas, menu);
+  BuildLeaderboardPopup(canvas);
   menu.coinCounter = &CounterPlate(canvas, "Coins", "coin", 330);
   menu.starCounter = &CounterPlate(canvas, "Stars", "star_small", -330);
   menu.levelSelect = &BuildLevelSelectPanel(canvas);

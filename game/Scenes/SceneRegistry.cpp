@@ -7,6 +7,7 @@
 #include "grid/GeneralGameplayScripts.h"
 #include "jelly/JellyGameplayScripts.h"
 #include "jelly/JellyScreen.h"
+#include "online/OnlineScreen.h"
 
 namespace tarvix {
 
@@ -18,6 +19,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   scenes.Register(kCookieModeScene, BuildCookieMode);
   scenes.Register(kGameplayScene, BuildGameplay);
   scenes.Register(kJellyScene, BuildJellyMode);
+  scenes.Register(kOnlineGameplayScene, BuildOnlineGameplay);
 }
 
 }  // namespace tarvix

@@ -16,6 +16,7 @@
 #include "cookie/CookieProgress.h"
 #include "cookie/CupDummyAnswer.h"
 #include "cookie/LetterContainer.h"
+#include "cookie/LetterShake.h"
 #include "cookie/SharedCookieScripts.h"
 #include "cookie/TileManager.h"
 #include "cookie/WordText.h"
@@ -52,6 +53,7 @@ int& SelectedCookieLevelNumber() { return LevelSelectManager::selectedLevelNumbe
 
 void CookieGameplayScripts::Awake() {
   ClaimInstance(this);
+  LineRendererCookie::receivers[kCookieModeScene] = this;
   GameManager::hooks.coinDisplays[kCookieModeScene] = [] {
     if (instance) instance->SetUiElements();
   };
@@ -59,6 +61,8 @@ void CookieGameplayScripts::Awake() {
 
 void CookieGameplayScripts::OnDestroy() {
   if (instance == this) GameManager::hooks.coinDisplays.erase(kCookieModeScene);
+  if (auto mine = LineRendererCookie::receivers.find(kCookieModeScene); mine != LineRendererCookie::receivers.end() && mine->second == this)
+    LineRendererCookie::receivers.erase(mine);
   ReleaseInstance();
 }
 
@@ -221,22 +225,6 @@ void CookieGameplayScripts::CelebrateLetters(const std::vector<CookieLetter*>& p
         .Append(engine::ScaleTo(letter->node(), wheel.initialCookieScale, 0.2f))
         .AppendCallback([letter] { letter->SetLook(LetterLook::Normal); });
     grow.SetTarget(letter->node());
-  }
-}
-
-void CookieGameplayScripts::ShakeLetters(const std::vector<CookieLetter*>& picked, LetterLook look) {
-  LetterContainer& wheel = *LetterContainer::instance;
-  for (CookieLetter* letter : picked) {
-    engine::Node& node = letter->node();
-    engine::KillTweens(node);
-    letter->SetLook(look);
-    engine::Sequence shake = engine::NewSequence();
-    shake.Append(engine::RotateTo(node, -4, 0.02f));
-    for (int i = 0; i < 5; ++i) shake.Append(engine::RotateTo(node, 8, 0.04f)).Append(engine::RotateTo(node, -8, 0.04f));
-    shake.Append(engine::RotateTo(node, 0, 0.04f))
-        .Join(engine::ScaleTo(node, wheel.initialCookieScale, 0.2f))
-        .AppendCallback([letter] { letter->SetLook(LetterLook::Normal); });
-    shake.SetTarget(node);
   }
 }
 

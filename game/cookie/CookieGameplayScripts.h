@@ -74,7 +74,6 @@ class CookieGameplayScripts : public engine::Component,
   bool IsFrontierLevel() const;
   void ApplyJudgement(const Judgement& judged, const std::vector<CookieLetter*>& picked);
   void CelebrateLetters(const std::vector<CookieLetter*>& picked);
-  void ShakeLetters(const std::vector<CookieLetter*>& picked, LetterLook look);
   engine::Routine FinishLevelRoutine();
   void PlayMusic();
   void ShowWord();

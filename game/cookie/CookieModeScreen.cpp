@@ -11,13 +11,12 @@
 #include "cookie/CookiePictures.h"
 #include "cookie/CupDummyAnswer.h"
 #include "cookie/LetterContainer.h"
-#include "cookie/LineRendererCookie.h"
+#include "cookie/LetterWheelView.h"
 #include "cookie/SharedCookieScripts.h"
 #include "cookie/TileManager.h"
 #include "effects/ParticleScripts.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/camera.h"
-#include "engine/ui/line_renderer.h"
 #include "hints/CookieHelpScript.h"
 #include "social/AskFriendScript.h"
 #include "story/StoryTeller.h"
@@ -67,19 +66,6 @@ void BuildWordPlate(engine::Node& canvas, CookieGameplayScripts& controller) {
   controller.currentWordText->wrap = false;
   controller.wordPlate = &plate;
   plate.SetActive(false);
-}
-
-void BuildWheel(engine::Node& canvas) {
-  engine::Node& wheel = canvas.AddChild("Wheel");
-  wheel.localPosition = {kWheel.x, kWheel.y, 0};
-  AddPicture(wheel, "Plate", "letter_wheel", engine::Color::Bytes(255, 255, 255, 70), {kWheelWidth, kWheelWidth});
-  engine::Node& line = wheel.AddChild("Trace");
-  auto& lineRenderer = line.AddComponent<engine::LineRenderer>();
-  lineRenderer.color = engine::Color::Bytes(255, 138, 40);  // opaque: drawn straight into the frame
-  line.AddComponent<LineRendererCookie>();
-  engine::Node& letters = wheel.AddChild("Letters");
-  auto& container = letters.AddComponent<LetterContainer>();
-  container.wheelWidth = kWheelWidth;
 }
 
 void BuildHints(engine::Node& canvas) {
@@ -158,7 +144,7 @@ void BuildCookieMode(engine::Node& root) {
   BuildBoard(canvas);
   TileManager::instance->coinContainerPosition = coinBox.node().worldPosition();
   BuildWordPlate(canvas, controller);
-  BuildWheel(canvas);
+  BuildLetterWheel(canvas, kWheel, kWheelWidth);
   BuildHints(canvas);
   BuildCup(canvas, coinBox);
   BuildAskFriend(canvas);

@@ -1,8 +1,6 @@
 #include "cookie/LineRendererCookie.h"
 
 #include "Helper_Scripts/GameManager.h"
-#include "cookie/CookieGameplayScripts.h"
-#include "cookie/CookieModeScreen.h"
 #include "cookie/LetterContainer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
@@ -121,8 +119,8 @@ void LineRendererCookie::Clear() {
 
 WordTraceReceiver* LineRendererCookie::Receiver() const {
   // The same wheel serves the word-connect screen and the online match; the open screen decides.
-  if (engine::Runtime::Current().scenes().activeSceneName() == kCookieModeScene) return CookieGameplayScripts::instance;
-  return nullptr;
+  auto found = receivers.find(engine::Runtime::Current().scenes().activeSceneName());
+  return found == receivers.end() ? nullptr : found->second;
 }
 
 }  // namespace tarvix

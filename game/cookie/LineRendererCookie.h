@@ -3,6 +3,8 @@
 // line runs through the picked letters to the finger.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,9 @@ class LineRendererCookie : public engine::Component,
   void OnDragStart(const engine::DragEvent& event) override;
   void OnDrag(const engine::DragEvent& event) override;
   void OnDragEnd(const engine::DragEvent& event) override;
+
+  // The controller of each screen with a wheel, by scene name; each registers itself while it lives.
+  static inline std::map<std::string, WordTraceReceiver*, std::less<>> receivers;
 
   bool isDragStarted() const { return trace_.isTracing(); }
   std::vector<CookieLetter*> pickedObjects() const;  // the traced word's letters, in order

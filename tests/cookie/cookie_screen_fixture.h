@@ -15,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/camera.h"
 #include "tests/support/fresh_device_test.h"
+#include "tests/support/letter_wheel.h"
 #include "tests/support/without_guide.h"
 
 namespace tarvix::testing {
@@ -56,36 +57,8 @@ class CookieScreenTest : public FreshDeviceTest {
     return *CookieGameplayScripts::instance;
   }
 
-  static engine::Vec2 ScreenPoint(const engine::Node& node) { return engine::CanvasToScreen(node.worldPosition().xy()); }
-
-  // The wheel letters that spell `word`, each used once.
-  std::vector<engine::Node*> LettersOf(const std::string& word) {
-    std::vector<engine::Node*> nodes;
-    std::vector<bool> used(LetterContainer::instance->allCookies.size());
-    for (const std::string& letter : SplitLetters(word)) {
-      for (size_t i = 0; i < used.size(); ++i) {
-        if (!used[i] && LetterContainer::instance->allCookies[i]->Letter() == letter) {
-          used[i] = true;
-          nodes.push_back(&LetterContainer::instance->allCookies[i]->node());
-          break;
-        }
-      }
-    }
-    EXPECT_EQ(nodes.size(), SplitLetters(word).size()) << "the wheel cannot spell " << word;
-    return nodes;
-  }
-
-  // Finger down on the first letter, through the others, lifted on the last.
-  void Trace(const std::vector<engine::Node*>& letters) {
-    runtime.input().PointerDown(ScreenPoint(*letters.front()));
-    runtime.AdvanceFrames(1);
-    for (size_t i = 1; i < letters.size(); ++i) {
-      runtime.input().PointerMove(ScreenPoint(*letters[i]));
-      runtime.AdvanceFrames(1);
-    }
-    runtime.input().PointerUp(ScreenPoint(*letters.back()));
-    runtime.AdvanceFrames(1);
-  }
+  std::vector<engine::Node*> LettersOf(const std::string& word) { return testing::LettersOf(word); }
+  void Trace(const std::vector<engine::Node*>& letters) { testing::Trace(runtime, letters); }
   void TraceWord(const std::string& word) { Trace(LettersOf(word)); }
 
   bool Discovered(int cell) const {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -18,18 +19,23 @@
 
 namespace tarvix::testing {
 
+// A loopback port free at the moment of asking.
+inline int FreePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  close(fd);
+  return ntohs(address.sin_port);
+}
+
 // A port free when the program starts, named in the settings before the game first reads them.
 inline int GamePort() {
   static const int port = [] {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    const int chosen = ntohs(address.sin_port);
+    const int chosen = FreePort();
     setenv("TARVIX_SERVER_URL", ("http://127.0.0.1:" + std::to_string(chosen) + "/Tarvix").c_str(), 1);
     return chosen;
   }();
@@ -38,17 +44,22 @@ inline int GamePort() {
 
 class GameServer {
  public:
-  // `game`: settings of the game on top of the defaults ({"MinVersion": 9}).
-  explicit GameServer(const engine::TemporaryFolder& folder, engine::Json game = engine::Json::object()) {
+  // `game`: settings of the game on top of the defaults ({"MinVersion": 9}); `levels`: the
+  // online catalog; `database`: a store other than the folder's SQLite file; `now`: the
+  // server's clock in Unix seconds, the real one by default.
+  explicit GameServer(const engine::TemporaryFolder& folder, engine::Json game = engine::Json::object(),
+                      std::string levels = TARVIX_CONTENT_DIR "/Levels/online-levels-fa.json", std::string database = {},
+                      int port = GamePort(), std::function<double()> now = {}) {
     server::ServerOptions options;
-    options.listen = "127.0.0.1:" + std::to_string(GamePort());
+    options.listen = "127.0.0.1:" + std::to_string(port);
     options.dataDir = (folder.Path() / "server").string();
+    if (!database.empty()) options.database = std::move(database);
     options.plainHttp = true;
-    options.levels = TARVIX_CONTENT_DIR "/Levels/online-levels-fa.json";
+    options.levels = std::move(levels);
     options.threads = 2;
     options.logRequests = false;
     options.game = std::move(game);
-    server_ = std::make_unique<server::GameServer>(options);
+    server_ = std::make_unique<server::GameServer>(options, std::move(now));
     server_->Bind();
     thread_ = std::thread([this] { server_->Serve(); });
   }

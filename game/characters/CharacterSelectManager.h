@@ -1,0 +1,35 @@
+// The character-select screen: the player picks who stands for them in the match (a locked one
+// offers itself for coins first); the opponent gets a character at random.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "characters/CharacterSelectItem.h"
+#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
+#include "engine/ui/text.h"
+
+namespace tarvix {
+
+class CharacterSelectManager : public engine::Component, public engine::SingleInstance<CharacterSelectManager> {
+ public:
+  std::vector<CharacterSelectItem*> allCharacters;  // in layout order
+  engine::Node* buyPrompt = nullptr;
+  engine::Text* buyPromptText = nullptr;
+  CharacterSelectItem* characterToBuy = nullptr;
+
+  // Kept across scenes: the result screen of the same match reads them.
+  static inline CharacterLook selectedCharacter;
+  static inline CharacterLook opponentCharacter;
+
+  void Awake() override { ClaimInstance(this); }
+  void OnDestroy() override { ReleaseInstance(); }
+
+  void Select(CharacterSelectItem& character);
+  void GetOpponentCharacter();  // any character, locked ones and the player's own included
+  void ConfirmPurchase();       // the buy prompt's yes: takes the price when the coins cover it
+  void CancelPurchase();
+};
+
+}  // namespace tarvix

@@ -1,0 +1,11 @@
+// The leaderboard popup of the main menu: the three boards and the stats board.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace tarvix {
+
+// Built hidden under `canvas` ("Canvas/Leaderboard"); the main menu's leaderboard tab opens it.
+void BuildLeaderboardPopup(engine::Node& canvas);
+
+}  // namespace tarvix

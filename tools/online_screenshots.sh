@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The online visit of tests/online/data/match.script against a real tarvix-server: a fresh
+# server on a loopback port with the script's small demo catalog and 20-second matches, then
+# tools/screenshot.sh with the game pointed at it. PNGs go to build/screenshots/.
+#   tools/online_screenshots.sh [--offscreen]
+set -euo pipefail
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$repo/build/screenshot"
+cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" --target tarvix-server tarvix -j4 > "$build/online-build.log" 2>&1 || { tail -n 40 "$build/online-build.log" >&2; exit 1; }
+
+data="$(mktemp -d)"
+port="${TARVIX_ONLINE_PORT:-18743}"
+server=("$build/server/tarvix-server" --data-dir "$data" --plain-http --listen "127.0.0.1:$port"
+        --levels "$repo/tests/online/data/demo-levels.json")
+"${server[@]}" admin set OnlineConfig.GameTime 20 > /dev/null
+"${server[@]}" > "$data/server.log" 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$data"' EXIT
+for _ in $(seq 1 100); do
+  curl -fsS --max-time 1 "http://127.0.0.1:$port/health" > /dev/null 2>&1 && break
+  sleep 0.1
+done
+TARVIX_SERVER_URL="http://127.0.0.1:$port/Tarvix" "$repo/tools/screenshot.sh" --build-dir "$build" "$@" \
+  "$repo/tests/online/data/match.script" --seed 3
