@@ -1,6 +1,7 @@
 // Bad answers lose nothing: a broken opponent answer, a refused record and a server that goes
 // away each leave the coins and the play count right and tell the player.
 #include "online_fixture.h"
+#include "WebService_Scripts/Models/OpponentSimulation.h"
 
 namespace tarvix::testing {
 namespace {
@@ -51,8 +52,10 @@ TEST_F(OnlineFailuresTest, ARecordTheServerRefusesEndsTheVisitWithoutPrizeOrRefu
   const int coins = Coins();
   const int zerandi = Game().player.ZerandiCount;
 
-  // The same record again: its key was used.
-  SendOnlineDataWebServices::SendData(SendOnlineDataWebServices::onlineData, false);
+  // Another record for the scored match, as a cheater would send to claim more: a replay.
+  OnlineData tampered = SendOnlineDataWebServices::onlineData;
+  tampered.OpponentScore += 8;
+  SendOnlineDataWebServices::SendData(tampered, false);
   Settle();
   EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu") << "the online area closes";
   EXPECT_EQ(Coins(), coins);
@@ -106,21 +109,36 @@ TEST_F(OnlineFailuresTest, ForgedRecordsAreRefused) {
     Settle();
     serverNow = serverNow + 40;  // past the countdown and the match
   };
-  auto scored = [](const std::string& word, const std::string& time) {
+  // One scored word, with the opponent's score as the server's replay makes it, so that only the
+  // forged part of the record is wrong.
+  auto scored = [](const std::string& word, const std::string& time, int centiseconds) {
+    const GetOpponentResult& match = GetOpponentWebService::result;
     OnlineData data;
-    data.UserLogs.push_back({word, time, true, GetOpponentWebService::result.Levels.at(0).LevelId});
+    data.UserLogs.push_back({word, time, true, match.Levels.at(0).LevelId});
+    std::vector<const CookieLevel*> levels;
+    for (const CookieLevel& level : match.Levels) levels.push_back(&level);
+    OpponentSetup setup = OpponentSetup::ForLevels(levels);
+    setup.fid = match.Fid;
+    setup.lid = match.Lid;
+    setup.seed = match.Seed;
+    setup.gameTime = ShortMatches()["OnlineConfig"]["GameTime"].get<int>();
+    setup.practice = match.IsPractice;
+    data.OpponentScore = ReplayOpponent(setup, {{centiseconds, WordScore(word)}}, {}).value();
     return data;
   };
 
+  // The account's first match is the practice one, which may run past its length; the forgeries
+  // come after it.
   opponent();
-  EXPECT_EQ(send(scored("zzzz", "1.00")).Message, "InvalidData") << "a word of no level";
-  opponent();
-  EXPECT_EQ(send(scored(GetOpponentWebService::result.Levels[0].DummyAnswers[0], "29.50")).Message, "InvalidData")
-      << "an answer past the match's length";
-  opponent();
-  const OnlineData honest = scored(GetOpponentWebService::result.Levels[0].DummyAnswers[0], "2.00");
+  const OnlineData honest = scored(GetOpponentWebService::result.Levels[0].DummyAnswers[0], "2.00", 200);
   EXPECT_EQ(send(honest).Message, "Successful");
-  EXPECT_EQ(send(honest).Message, "InvalidData") << "the key was used";
+  EXPECT_EQ(send(scored(GetOpponentWebService::result.Levels[0].DummyAnswers[1], "3.00", 300)).Message, "InvalidData")
+      << "another record under a scored match's key";
+  opponent();
+  EXPECT_EQ(send(scored("zzzz", "1.00", 100)).Message, "InvalidData") << "a word of no level";
+  opponent();
+  EXPECT_EQ(send(scored(GetOpponentWebService::result.Levels[0].DummyAnswers[0], "29.50", 2950)).Message, "InvalidData")
+      << "an answer past the match's length";
 }
 
 }  // namespace

@@ -101,15 +101,24 @@ TEST_F(OnlineStandingTest, TwoServersOnOnePostgresDatabaseServeOneMatch) {
   PlayToTheEnd();  // the record goes to the game's usual address
   EXPECT_EQ(SendOnlineDataWebServices::result.Message, "Successful") << "one process scores the other one's match";
 
-  std::optional<SendOnlineDataResult> again;
-  RequestManager::SendRequest(SendOnlineDataWebServices::MakeInput(SendOnlineDataWebServices::onlineData, GetOpponentWebService::result.Key),
-                              onOther(WebServiceName::SendOnlineData),
-                              [&](const WebRequest&, const std::optional<engine::HttpResponse>& response) {
-                                if (response) again = engine::Json::parse(response->body).get<SendOnlineDataResult>();
-                              });
-  Settle();
-  ASSERT_TRUE(again.has_value());
-  EXPECT_TRUE(again->HasError) << "the key served once across both";
+  auto sendToOther = [&](const OnlineData& data) {
+    std::optional<SendOnlineDataResult> answer;
+    RequestManager::SendRequest(SendOnlineDataWebServices::MakeInput(data, GetOpponentWebService::result.Key),
+                                onOther(WebServiceName::SendOnlineData),
+                                [&](const WebRequest&, const std::optional<engine::HttpResponse>& response) {
+                                  if (response) answer = engine::Json::parse(response->body).get<SendOnlineDataResult>();
+                                });
+    Settle();
+    return answer;
+  };
+  const auto resent = sendToOther(SendOnlineDataWebServices::onlineData);
+  ASSERT_TRUE(resent.has_value());
+  EXPECT_EQ(*resent, SendOnlineDataWebServices::result) << "the other process answers a resend as the first, paying nothing more";
+  OnlineData tampered = SendOnlineDataWebServices::onlineData;
+  tampered.OpponentScore += 8;
+  const auto replayed = sendToOther(tampered);
+  ASSERT_TRUE(replayed.has_value());
+  EXPECT_TRUE(replayed->HasError) << "the key served one record across both";
 }
 
 }  // namespace
