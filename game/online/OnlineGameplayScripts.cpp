@@ -1,5 +1,6 @@
 #include "online/OnlineGameplayScripts.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Helper_Scripts/GameManager.h"
@@ -201,8 +202,18 @@ engine::Routine OnlineGameplayScripts::ScoreBarRoutine() {
 void OnlineGameplayScripts::NextCookieLevel() {
   const int count = static_cast<int>(onlineLevelScript.currentLevels.size());
   if (count == 0) return;
-  levelIndex = levelIndex + 1 >= count ? 0 : levelIndex + 1;
+  // A level whose every word is scored is passed over: the wheel has no way back from it, and
+  // the player would wait out the clock with nothing left to find. When all are scored it stays.
+  for (int step = 0; step < count; ++step) {
+    levelIndex = levelIndex + 1 >= count ? 0 : levelIndex + 1;
+    if (HasWordLeft(CurrentLevel())) break;
+  }
   LayOutLevel();
+}
+
+bool OnlineGameplayScripts::HasWordLeft(const CookieLevel& level) const {
+  return std::any_of(level.DummyAnswers.begin(), level.DummyAnswers.end(),
+                     [this](const std::string& answer) { return !Contains(playerCorrectAnswers, answer); });
 }
 
 void OnlineGameplayScripts::PreviousCookieLevel() {

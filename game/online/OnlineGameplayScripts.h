@@ -81,6 +81,7 @@ class OnlineGameplayScripts : public engine::Component,
 
  private:
   void LayOutLevel();
+  bool HasWordLeft(const CookieLevel& level) const;
   void ShowAnswerCountOfLevel();
   engine::Routine ScoreBarRoutine();
   void ShowWord();

@@ -151,6 +151,10 @@ class OnlineTest : public GameTest {
     std::string best;
     for (const std::string& word : level.DummyAnswers)
       if (!Contains(Match().playerCorrectAnswers, word) && LetterCount(word) > LetterCount(best)) best = word;
+    if (best.empty()) {
+      ADD_FAILURE() << "level " << level.LevelId << " on the wheel has no word left";
+      return best;
+    }
     Trace(runtime, LettersOf(best));
     Play(0.4);  // the next level's letters move out to their places
     return best;

@@ -28,7 +28,6 @@ TEST_F(OnlineMatchTest, AWonNormalMatchIsScoredByTheServerAndItsPrizeClaimed) {
   int expected = 0;
   for (int i = 0; i < 12; ++i) expected += CalculateScore(TraceNewWord());
   EXPECT_EQ(Match().playerScore, expected);
-  EXPECT_EQ(Match().levelIndex, 12 % 5) << "each word moves on, and after the last level comes the first";
 
   PlayToTheEnd();
   ASSERT_TRUE(Shown(OnlineMenuManager::instance->beforeAfterMatchMenu)) << "the result screen";
@@ -57,6 +56,29 @@ TEST_F(OnlineMatchTest, AWonNormalMatchIsScoredByTheServerAndItsPrizeClaimed) {
   Settle();
   EXPECT_EQ(LeaderboardWebServices::result.Cookies, Game().player.ZerandiCount);
   EXPECT_EQ(LeaderboardWebServices::result.OnlineWinCount, 1);
+}
+
+// Five levels of two or three words each: every word can be found, in turn, without a way back.
+TEST_F(OnlineMatchTest, EachWordMovesTheWheelOnPastLevelsWithNothingLeft) {
+  auto server = StartServer(ShortMatches(), TARVIX_TEST_DATA_DIR "/demo-levels.json");
+  SignUpDevice("giv", 500, 3);
+  FetchInitialData();
+  OpenOnlineArea();
+  ChooseType(MatchType::Normal);
+  ThroughVersusAndCountdown();
+  const std::vector<CookieLevel>& levels = GetOpponentWebService::result.Levels;
+  ASSERT_EQ(levels.size(), 5u);
+  size_t words = 0;
+  for (const CookieLevel& level : levels) words += level.DummyAnswers.size();
+
+  std::vector<int> firstRound;
+  for (int i = 0; i < 5; ++i) {
+    TraceNewWord();
+    firstRound.push_back(Match().levelIndex);
+  }
+  EXPECT_EQ(firstRound, (std::vector<int>{1, 2, 3, 4, 0})) << "after the last level comes the first";
+  while (Match().playerCorrectAnswers.size() < words && !HasFailure()) TraceNewWord();
+  EXPECT_EQ(Match().playerCorrectAnswers.size(), words) << "every word of the match found";
 }
 
 TEST_F(OnlineMatchTest, TheFirstMatchIsFreeAgainstAPracticeOpponentThatNeverScores) {
