@@ -79,6 +79,13 @@ TEST_F(OnlineMatchTest, EachWordMovesTheWheelOnPastLevelsWithNothingLeft) {
   EXPECT_EQ(firstRound, (std::vector<int>{1, 2, 3, 4, 0})) << "after the last level comes the first";
   while (Match().playerCorrectAnswers.size() < words && !HasFailure()) TraceNewWord();
   EXPECT_EQ(Match().playerCorrectAnswers.size(), words) << "every word of the match found";
+
+  const int score = Match().playerScore;
+  TraceWord(Match().CurrentLevel().DummyAnswers.front());
+  Play(0.4);
+  EXPECT_EQ(Match().playerScore, score) << "a word scores once";
+  ASSERT_FALSE(Match().onlineData.UserLogs.empty());
+  EXPECT_FALSE(Match().onlineData.UserLogs.back().IsCorrect) << "logged as a miss";
 }
 
 TEST_F(OnlineMatchTest, TheFirstMatchIsFreeAgainstAPracticeOpponentThatNeverScores) {
