@@ -125,10 +125,12 @@ TEST(LevelGenerator, TheCurveNeverStepsBack) {
 }
 
 TEST(LevelGenerator, ExtraWordsAreWordsOfTheirOwn) {
-  const std::set<std::string> dictionary = {"کتاب", "درخت", "دست", "کم", "کمان"};
-  for (const char* inflected : {"کتابم", "کتابها", "کتابهایش", "درختان", "دستشان"}) EXPECT_TRUE(PersianInflected(inflected, dictionary)) << inflected;
+  const std::set<std::string> dictionary = {"کتاب", "درخت", "دست", "کم", "کمان", "بازی", "دما"};
+  for (const char* inflected : {"کتابم", "کتابها", "کتابهایش", "درختان", "دستشان", "بازیی"})
+    EXPECT_TRUE(PersianInflected(inflected, dictionary)) << inflected;
   // "کمان" is "کم" with a plural ending only by its spelling; a stem of two letters proves nothing.
-  for (const char* word : {"کتاب", "کمان", "کتابی", "درختکاری"}) EXPECT_FALSE(PersianInflected(word, dictionary)) << word;
+  // After ا a double ی is the adjective ending of "دما", not a misspelling.
+  for (const char* word : {"کتاب", "کمان", "کتابی", "درختکاری", "دمایی"}) EXPECT_FALSE(PersianInflected(word, dictionary)) << word;
 
   WordNetIndex index;
   for (const char* lemma : {"cat", "bake", "box", "city", "mix", "xiv"}) index.lemmas.insert(lemma);

@@ -28,6 +28,13 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }  // namespace
 
 bool PersianInflected(const std::string& word, const std::set<std::string>& dictionary) {
+  // "بازیی" is "بازی" with the indefinite ending written as a second ی; the right spelling is
+  // "بازی‌ای". After ا, آ or و a double ی is the proper adjective or verb ending ("دمایی").
+  const auto letters = SplitLetters(word);
+  if (letters.size() >= 3 && letters[letters.size() - 1] == "ی" && letters[letters.size() - 2] == "ی" &&
+      letters[letters.size() - 3] != "ا" && letters[letters.size() - 3] != "آ" && letters[letters.size() - 3] != "و" &&
+      dictionary.contains(word.substr(0, word.size() - std::string("ی").size())))
+    return true;
   for (const char* ending : kPersianEndings) {
     if (!EndsWith(word, ending)) continue;
     const std::string stem = word.substr(0, word.size() - std::string(ending).size());

@@ -11,7 +11,8 @@
 namespace content {
 
 // True when the word is another dictionary word of three letters or more with a pronoun
-// ending ("کتابم", "دستشان") or a plural ("کتابها", "درختان") joined on.
+// ending ("کتابم", "دستشان") or a plural ("کتابها", "درختان") joined on, or a word ending in
+// ی with the indefinite ending misspelt as a second ی ("بازیی").
 bool PersianInflected(const std::string& word, const std::set<std::string>& dictionary);
 
 // True when WordNet knows the word or its dictionary form by WordNet's own endings rules
