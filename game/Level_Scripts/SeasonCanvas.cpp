@@ -3,6 +3,7 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Level_Scripts/NameHelper.h"
 #include "Menu_Scripts/Edition.h"
+#include "effects/TextFade.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 #include "ui/Widgets.h"
@@ -48,9 +49,11 @@ engine::Routine SeasonCanvas::Announce() {
   engine::KillTweens(*container);
   group->alpha = 0;
   engine::FadeTo(*group, 1, 1).SetTarget(*container);
+  for (engine::Text* caption : {modeNameText, seasonNameText}) caption->GetComponent<TextFade>()->FadeIn();
   co_await engine::WaitForSeconds(3);
   engine::FadeTo(*group, 0, 1).SetTarget(*container);
   co_await engine::WaitForSeconds(1);
+  for (engine::Text* caption : {modeNameText, seasonNameText}) caption->GetComponent<TextFade>()->DisappearText();
   container->SetActive(false);
 }
 
@@ -63,6 +66,10 @@ SeasonCanvas& BuildSeasonCanvas(engine::Node& parent) {
   container.AddComponent<engine::CanvasGroup>();
   canvas.modeNameText = &ui::Label(container, "Mode", "", {760, 100}, {0, 60}, 60, engine::Color::White(), true);
   canvas.seasonNameText = &ui::Label(container, "Season", "", {820, 100}, {0, -40}, 52, ui::palette::kGold, true);
+  for (engine::Text* caption : {canvas.modeNameText, canvas.seasonNameText}) {
+    caption->color.a = 0;  // each announcement fades its captions in
+    caption->node().AddComponent<TextFade>();
+  }
   container.SetActive(false);
   return canvas;
 }

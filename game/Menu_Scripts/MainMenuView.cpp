@@ -14,6 +14,8 @@
 #include "Popup_Scripts/SettingsPopup.h"
 #include "Popup_Scripts/SignupPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
+#include "effects/CloudScript.h"
+#include "effects/ScalePops.h"
 #include "engine/ui/camera.h"
 #include "rewards/PresentPopup.h"
 #include "rewards/PrizeListPopup.h"
@@ -212,6 +214,7 @@ void BuildLockedModePanel(Node& canvas, MainMenuScript& menu) {
   panel.drawOrder = 45;
   menu.notEnoughStarsPanel = &panel;
   Node& card = ui::PopupCard(panel, {880, 700});
+  card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Lock", "lock", {150, 150}, {0, 250});
   menu.notEnoughStarsText = &ui::Label(card, "Message", "", {780, 240}, {0, 50}, 46, ui::palette::kInk);
   auto& unlock = ui::PushButton(card, "Unlock", "button_orange", {620, 170}, {0, -200}, Color::White(), "",
@@ -238,6 +241,7 @@ void BuildHub(Node& root, const HomeTexts& texts) {
   canvas.AddComponent<engine::Canvas>();
   canvas.SetActive(false);  // the menu's Awake sees a complete tree
   ui::Picture(canvas, "Backdrop", "bg_menu", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0});
+  BuildClouds(canvas);
   auto& menu = canvas.AddComponent<MainMenuScript>();
   menu.englishHub = texts.english;
   BuildMainPanel(canvas, menu, texts);

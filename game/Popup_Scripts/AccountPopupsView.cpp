@@ -2,6 +2,7 @@
 #include "Popup_Scripts/FormWidgets.h"
 #include "Popup_Scripts/LoginPopup.h"
 #include "Popup_Scripts/SignupPopup.h"
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -23,6 +24,7 @@ Node& BuildForm(Node& holder, AccountPopup& popup, const FormTexts& texts, float
   Node& content = holder.AddChild("Content");
   popup.content = &content;
   Node& card = ui::PopupCard(content, {940, height});
+  card.AddComponent<PopupAnimation>();
   const float top = height / 2;
   ui::Picture(card, "Icon", "icon_user", {150, 150}, {0, top - 20});
   ui::Label(card, "Title", texts.title, {760, 110}, {0, top - 150}, 72, ui::palette::kTitle, true);

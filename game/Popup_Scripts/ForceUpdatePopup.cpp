@@ -1,5 +1,6 @@
 #include "Popup_Scripts/ForceUpdatePopup.h"
 
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "social/IntentManager.h"
 
@@ -14,6 +15,7 @@ ForceUpdatePopup& BuildForceUpdatePopup(engine::Node& parent) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {900, 760});
+  card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Icon", "icon_next", {150, 150}, {0, 260});
   ui::Label(card, "Title", "نسخه تازه آمده است", {800, 110}, {0, 130}, 66, ui::palette::kTitle, true);
   ui::Label(card, "Text", "برای ادامه بازی، نسخه تازه تارویکس را نصب کنید", {800, 160}, {0, -10}, 44);

@@ -1,5 +1,6 @@
 #include "Popup_Scripts/NoConnectionPopup.h"
 
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -21,6 +22,7 @@ NoConnectionPopup& BuildNoConnectionPopup(engine::Node& parent) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {880, 660});
+  card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Icon", "icon_wifi_weak", {150, 150}, {0, 200});
   popup.message = &ui::Label(card, "Message", "", {760, 260}, {0, 10}, 48, ui::palette::kInk);
   ui::PushButton(card, "Ok", "button_green", {400, 150}, {0, -220}, engine::Color::White(), "باشه",

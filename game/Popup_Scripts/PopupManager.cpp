@@ -7,6 +7,7 @@
 #include "Popup_Scripts/ForceUpdatePopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
+#include "effects/ScalePops.h"
 #include "rewards/PresentPopup.h"
 #include "rewards/PrizeListPopup.h"
 #include "rewards/ReferralPopup.h"
@@ -110,6 +111,7 @@ PopupManager& BuildPopupManager(engine::Node& parent) {
   engine::Node& popup = holder.AddChild("ClaimPrize");
   manager.claimPrizePopup = &popup;
   engine::Node& card = ui::PopupCard(popup, {880, 660});
+  card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Glow", "glow", {420, 420}, {0, 150});
   ui::Picture(card, "Coin", "coin", {170, 170}, {0, 150});
   manager.claimCoinText = &ui::Label(card, "Coins", "", {400, 100}, {0, 10}, 72, ui::palette::kTitle, true);

@@ -2,6 +2,7 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "Menu_Scripts/MainMenuScript.h"
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "Popup_Scripts/LoginPopup.h"
 #include "Popup_Scripts/PopupManager.h"
@@ -42,6 +43,7 @@ SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {920, 1280});
+  card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Icon", "icon_settings", {150, 150}, {0, 540});
   ui::Label(card, "Title", "تنظیمات", {760, 110}, {0, 420}, 72, ui::palette::kTitle, true);
   auto& sound = ui::PushButton(card, "Sound", "button_orange", {640, 140}, {0, 260}, Color::White(), "",

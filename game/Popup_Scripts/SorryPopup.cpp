@@ -1,5 +1,6 @@
 #include "Popup_Scripts/SorryPopup.h"
 
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -22,6 +23,7 @@ SorryPopup& BuildSorryPopup(engine::Node& parent) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {880, 660});
+  card.AddComponent<PopupAnimation>();
   popup.message = &ui::Label(card, "Message", "", {760, 380}, {0, 70}, 52, ui::palette::kInk);
   ui::PushButton(card, "Ok", "button_green", {400, 150}, {0, -220}, engine::Color::White(), "باشه",
                  [&popup] { popup.ClosePopup(); });

@@ -14,6 +14,7 @@
 #include "cookie/LetterWheelView.h"
 #include "cookie/SharedCookieScripts.h"
 #include "cookie/TileManager.h"
+#include "effects/IdleMotions.h"
 #include "effects/ParticleScripts.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/camera.h"
@@ -73,6 +74,7 @@ void BuildHints(engine::Node& canvas) {
   auto& help = holder.AddComponent<CookieHelpScript>();
   help.hintButton = &ui::PushButton(holder, "Hint", "button_round_green", {170, 180}, {420, -260}, palette::kGreen, "",
                                     [&help] { help.GetHelp(); });
+  help.hintButton->node().AddComponent<HelpButtonsAnimation>();
   AddPicture(help.hintButton->node(), "Icon", "icon_hint_letter", engine::Color::White(), {66, 100}, {0, 18, 0});
   AddPicture(help.hintButton->node(), "Coin", "coin_small", palette::kGold, {44, 44}, {-30, -52, 0});
   ui::Label(help.hintButton->node(), "Price", std::to_string(CookieHelpScript::helpCost), {90, 56}, {22, -52}, 36,

@@ -34,6 +34,30 @@ ParticleScripts& BuildParticles(engine::Node& parent) {
   confetti.lifetime = 2.2f;
   confetti.node().localPosition = {0, -700, 0};
   scripts.particles[static_cast<std::size_t>(particleNames::Confetti)] = &confetti;
+
+  // A shower straight down from the top edge, for prizes taken.
+  auto& rain = holder.AddChild("ConfettiVertical").AddComponent<ParticleBurst>();
+  rain.colors = confetti.colors;
+  rain.count = 80;
+  rain.speed = 250;
+  rain.spreadDegrees = 40;
+  rain.lifetime = 2.6f;
+  rain.node().localPosition = {0, 980, 0};
+  // Turned upside down, the burst launches its pieces downwards, and its gravity turns too.
+  rain.node().rotationZ = 180;
+  rain.gravity = -500;
+  scripts.particles[static_cast<std::size_t>(particleNames::Confetti_vertical)] = &rain;
+
+  // A soft puff of pale pieces that barely travel.
+  auto& poof = holder.AddChild("MagicPoof").AddComponent<ParticleBurst>();
+  poof.picture = "particle_glow";
+  poof.colors = {engine::Color::Bytes(255, 255, 255), engine::Color::Bytes(220, 200, 255)};
+  poof.count = 24;
+  poof.speed = 260;
+  poof.pieceSize = 60;
+  poof.gravity = -80;
+  poof.lifetime = 0.8f;
+  scripts.particles[static_cast<std::size_t>(particleNames::MagicPoof)] = &poof;
   return scripts;
 }
 

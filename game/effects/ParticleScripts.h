@@ -22,7 +22,8 @@ class ParticleScripts : public engine::Component, public engine::SingleInstance<
   void OnDestroy() override { ReleaseInstance(); }
 };
 
-// Adds the holder with an orange firework and a confetti shower, centred on `parent`.
+// Adds the holder with the four bursts (an orange firework, confetti thrown up, confetti falling
+// from the top edge and a magic puff), centred on `parent`.
 ParticleScripts& BuildParticles(engine::Node& parent);
 
 }  // namespace tarvix

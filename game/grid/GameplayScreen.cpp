@@ -10,11 +10,13 @@
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Level_Scripts/SeasonCanvas.h"
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "cookie/CookiePictures.h"
 #include "cookie/SharedCookieScripts.h"
+#include "effects/IdleMotions.h"
 #include "effects/ParticleScripts.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/camera.h"
@@ -97,8 +99,10 @@ void BuildHints(engine::Node& canvas) {
   auto& hints = holder.AddComponent<HintScript>();
   hints.LetterHintButton = &HintButton(holder, "LetterHint", "button_round_green", palette::kGreen, "icon_hint_letter",
                                        360, HintScript::letterHintCost, [&hints] { hints.LetterHint(); });
+  hints.LetterHintButton->node().AddComponent<HelpButtonsAnimation>();
   hints.WordHintButton = &HintButton(holder, "WordHint", "button_round_orange", palette::kOrange, "icon_hint_word", 120,
                                      HintScript::wordHintCost, [&hints] { hints.WordHint(); });
+  hints.WordHintButton->node().AddComponent<HelpButtonsAnimation>().delay = 1;
   hints.MeaningHintButton = &HintButton(holder, "MeaningHint", "button_round_blue", palette::kBlue, "icon_hint_meaning",
                                         -120, HintScript::meaningHintCost, [&hints] { hints.MeaningHint(); });
   hints.ShuffleHintButton = &HintButton(holder, "ShuffleHint", "button_round_red", palette::kPurple, "icon_shuffle", -360,
@@ -109,6 +113,7 @@ void BuildMeaningPanel(engine::Node& canvas, DonutGameplayScripts& donut) {
   engine::Node& panel = canvas.AddChild("MeaningPanel");
   panel.drawOrder = 70;
   engine::Node& card = ui::PopupCard(panel, {920, 1180});
+  card.AddComponent<PopupAnimation>();
   ui::Label(card, "Title", "معنی کلمه‌ها", {800, 110}, {0, 480}, 64, palette::kTitle, true);
   for (int i = 0; i < kMeaningBoxes; ++i) {
     engine::Text& box = ui::Label(card, "Meaning" + std::to_string(i), "", {820, 130},

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Helper_Scripts/Prefs.h"
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "Popup_Scripts/PopupManager.h"
 #include "engine/net/http_client.h"
@@ -84,6 +85,7 @@ PresentPopup& BuildPresentPopup(engine::Node& parent) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {920, 1200});
+  card.AddComponent<PopupAnimation>();
   popup.cover = &ui::Picture(card, "Cover", "", {760, 420}, {0, 300});
   popup.cover->preserveAspect = true;
   ui::Picture(card, "Ribbon", "symbol_present", {150, 150}, {-360, 520});

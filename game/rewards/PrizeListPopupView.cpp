@@ -1,6 +1,7 @@
 // The gifts popup's nodes: a card of gift buttons over the dimmed menu.
 #include <string>
 
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "Popup_Scripts/FormWidgets.h"
 #include "engine/text/persian.h"
@@ -34,6 +35,7 @@ PrizeListPopup& BuildPrizeListPopup(engine::Node& parent) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {960, 1500});
+  card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Icon", "icon_gift", {160, 160}, {0, 700});
   ui::Label(card, "Title", "هدیه ها", {760, 110}, {0, 580}, 76, ui::palette::kTitle, true);
   popup.dailyRewardButton = &ui::PushButton(card, "Daily", "button_green", {780, 130}, {0, 450}, Color::White(),

@@ -1,6 +1,7 @@
 #include "rewards/ReferralPopup.h"
 
 #include "Helper_Scripts/GameManager.h"
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "Popup_Scripts/FormWidgets.h"
 #include "WebService_Scripts/WebServices/RegisterWebServices.h"
@@ -50,6 +51,7 @@ ReferralPopup& BuildReferralPopup(engine::Node& parent) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {920, 1100});
+  card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Icon", "icon_share", {160, 160}, {0, 430});
   ui::Label(card, "Title", "دوستانت را دعوت کن", {800, 110}, {0, 300}, 66, ui::palette::kTitle, true);
   ui::Label(card, "Hint", "هر دوستی که با کد تو ثبت نام کند، برایت سکه می آورد", {820, 120}, {0, 190}, 40);
@@ -74,6 +76,7 @@ ReferralEntryPopup& BuildReferralEntryPopup(engine::Node& parent) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {900, 700});
+  card.AddComponent<PopupAnimation>();
   ui::Label(card, "Title", "کد دعوت دوستت را بنویس", {800, 110}, {0, 220}, 60, ui::palette::kTitle, true);
   popup.codeField = &ui::TextField(card, "Code", "کد دعوت", {700, 120}, {0, 50});
   popup.codeField->rightToLeft = false;

@@ -1,5 +1,6 @@
 #include "social/ShareDialog.h"
 
+#include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
@@ -52,6 +53,7 @@ void ShareDialog::Awake() {
   engine::Node& panel = root.AddChild("Content");
   content = &panel;
   engine::Node& card = ui::PopupCard(panel, {960, 1500});
+  card.AddComponent<PopupAnimation>();
   titleText = &ui::Label(card, "Title", "", {800, 110}, {0, 650}, 68, ui::palette::kTitle, true);
   picture = &ui::Picture(card, "Picture", "", {420, 746}, {0, 200});
   picture->preserveAspect = true;

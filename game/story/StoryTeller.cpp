@@ -5,6 +5,7 @@
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
 #include "Menu_Scripts/Edition.h"
+#include "effects/TextFade.h"
 #include "engine/tween/tweens.h"
 #include "engine/util/content.h"
 #include "story/StoryRules.h"
@@ -14,13 +15,7 @@ namespace tarvix {
 
 namespace {
 
-// Each title text fades in after its own delay, and out again 4 s after it is fully shown.
-constexpr float kTitleDelay = 0.0f, kPlaceDelay = 0.5f, kTimeDelay = 1.0f;
-
-void Vanish(engine::Text& text) {
-  engine::KillTweens(text.node());
-  text.color.a = 0;
-}
+void Vanish(engine::Text& text) { text.GetComponent<TextFade>()->DisappearText(); }
 
 bool PictureExists(const std::string& picture) {
   return std::filesystem::exists(engine::ContentPath("Pictures/" + picture + ".png"));
@@ -77,14 +72,6 @@ void StoryTeller::Play(const StoryNode& node) {
   StartCoroutine(OpenEpisode());
 }
 
-void StoryTeller::FadeTitleIn(engine::Text& text, float delay) {
-  engine::KillTweens(text.node());
-  text.color.a = 0;
-  engine::FadeTo(text, 1, 2).SetDelay(delay).SetTarget(text.node()).OnComplete([this, &text] {
-    if (isActive) engine::FadeTo(text, 0, 2).SetDelay(4).SetTarget(text.node());
-  });
-}
-
 engine::Routine StoryTeller::OpenEpisode() {
   HideAllCharacters();
   speechBubble->SetActive(false);
@@ -92,9 +79,12 @@ engine::Routine StoryTeller::OpenEpisode() {
   ui::SetText(*titleText, EpisodeTitle(*currentNode));
   ui::SetText(*placeText, TitleCardLine(currentNode->Place));
   ui::SetText(*timeText, TitleCardLine(currentNode->Time));
-  FadeTitleIn(*titleText, kTitleDelay);
-  FadeTitleIn(*placeText, kPlaceDelay);
-  FadeTitleIn(*timeText, kTimeDelay);
+  // Each title text fades in after its own delay, and out again 4 s after it is fully shown.
+  for (engine::Text* text : {titleText, placeText, timeText}) {
+    engine::KillTweens(text->node());
+    text->color.a = 0;
+    text->GetComponent<TextFade>()->FadeIn();
+  }
   nextButton->RemoveAllListeners();
   co_await engine::WaitForSeconds(1.5);
   nextButton->AddListener([this] { ShowNextDialog(); });

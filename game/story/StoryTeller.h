@@ -51,7 +51,6 @@ class StoryTeller : public engine::Component, public engine::SingleInstance<Stor
  private:
   void Play(const StoryNode& node);
   engine::Routine OpenEpisode();
-  void FadeTitleIn(engine::Text& text, float delay);
 };
 
 // The picture of a speaker in a pose, and the clip of a sound effect.

@@ -1,5 +1,6 @@
 // The story overlay's nodes: backdrop, title card, three speaker slots, speech bubble, the
 // invisible full-screen next button and the skip button.
+#include "effects/TextFade.h"
 #include "engine/ui/camera.h"
 #include "story/StoryCharacterTalk.h"
 #include "story/StoryTeller.h"
@@ -20,6 +21,10 @@ StoryTeller& BuildStoryTeller(engine::Node& parent) {
   teller.titleText = &ui::Label(overlay, "Title", "", {960, 260}, {0, 560}, 92, engine::Color::White(), true);
   teller.placeText = &ui::Label(overlay, "Place", "", {900, 100}, {0, 400}, 58, ui::palette::kGold);
   teller.timeText = &ui::Label(overlay, "Time", "", {900, 90}, {0, 310}, 50, engine::Color::Bytes(230, 220, 255));
+  // The title card's texts come in one after another.
+  teller.placeText->node().AddComponent<TextFade>().delay = 0.5f;
+  teller.timeText->node().AddComponent<TextFade>().delay = 1.0f;
+  teller.titleText->node().AddComponent<TextFade>();
 
   const float slotX[3] = {-290, 0, 290};  // l, m, r
   for (std::size_t i = 0; i < 3; ++i) {

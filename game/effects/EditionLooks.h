@@ -1,0 +1,23 @@
+// Looks that follow the edition the stored initial data asks for: a widget kept in one edition
+// only, and a text that takes the English font in the English edition.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tarvix {
+
+class VisibleState : public engine::Component {
+ public:
+  bool isEn = false;  // kept in the English edition when true, in the Persian one when false
+  void Start() override;
+};
+
+class FontState : public engine::Component {
+ public:
+  std::string fontEn;  // a file of content/fonts without ".ttf"; empty keeps the font
+  void Start() override;
+};
+
+}  // namespace tarvix

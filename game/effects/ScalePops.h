@@ -1,0 +1,26 @@
+// Scale pops played each time their widget is shown: a popup grows in from almost nothing, and a
+// widget that expands shrinks for a moment and bounces back to its own scale.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace tarvix {
+
+// From 0.01 to scale 1 in 0.5 s, out-cubic.
+class PopupAnimation : public engine::Component {
+ public:
+  void OnEnable() override;
+};
+
+// To 0.1 of its scale in 0.1 s, then back to its scale in 0.8 s, out-bounce.
+class ExpandAnimation : public engine::Component {
+ public:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  engine::Vec3 restScale_{1, 1, 1};
+};
+
+}  // namespace tarvix
