@@ -7,7 +7,7 @@ namespace tarvix::server {
 namespace {
 
 // {ID} is the dialect's auto-numbered key column.
-constexpr std::array<std::string_view, 2> kMigrations = {
+constexpr std::array<std::string_view, 3> kMigrations = {
     R"(
 CREATE TABLE accounts (
   id {ID},
@@ -120,6 +120,16 @@ CREATE INDEX weekly_cookies_by_score ON weekly_cookies (week_start, cookies, acc
 INSERT INTO weekly_cookies (week_start, account_id, cookies)
   SELECT finished_at - (finished_at - 345600) % 604800, account_id, SUM(cookies_won) FROM matches
   WHERE state = 1 AND finished_at IS NOT NULL GROUP BY finished_at - (finished_at - 345600) % 604800, account_id;
+)",
+    // Boards are read best first with ties by age, so their indexes run in that order and a
+    // board's top and the window around a player are read from the index without a sort.
+    R"(
+DROP INDEX accounts_by_cookies;
+DROP INDEX accounts_by_vip_wins;
+DROP INDEX weekly_cookies_by_score;
+CREATE INDEX accounts_by_cookies ON accounts (cookies DESC, id);
+CREATE INDEX accounts_by_vip_wins ON accounts (vip_win_count DESC, id);
+CREATE INDEX weekly_cookies_by_score ON weekly_cookies (week_start, cookies DESC, account_id);
 )",
 };
 

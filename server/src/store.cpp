@@ -1,6 +1,7 @@
 #include "server/src/store.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "server/src/week.h"
 
@@ -70,11 +71,11 @@ std::string BoardTable(LeaderboardType type) {
       return "(SELECT a.id, a.user_name, w.cookies AS score, a.vip_win_count FROM weekly_cookies w "
              "JOIN accounts a ON a.id = w.account_id WHERE w.week_start = $1 AND w.cookies > 0)";
     case LeaderboardType::Vip:
-      return "(SELECT id, user_name, vip_win_count AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) >= 0)";
+      return "(SELECT id, user_name, vip_win_count AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) IS NOT NULL)";
     case LeaderboardType::Total:
       break;
   }
-  return "(SELECT id, user_name, cookies AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) >= 0)";
+  return "(SELECT id, user_name, cookies AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) IS NOT NULL)";
 }
 
 // The week's online total of an account, kept with each change of a match's league currency.
@@ -387,12 +388,22 @@ std::vector<MatchOutcome> Store::RecentOutcomes(int64_t accountId, int count) {
 
 std::vector<Account> Store::OpponentCandidates(int64_t accountId, int cookies, int low, int high, int limit) {
   return Run(pool_, [&](SqlConnection& c) {
+    // The nearest on each side, read from the cookies index outwards, then the nearest of both.
     std::vector<Account> accounts;
     for (const SqlRow& row : c.Query("SELECT " + std::string(kAccountColumns) +
-                                         " FROM accounts WHERE id <> $1 AND cookies BETWEEN $2 AND $3 "
-                                         "ORDER BY ABS(cookies - $4), id LIMIT $5",
-                                     {accountId, low, high, cookies, limit}))
+                                         " FROM accounts WHERE id <> $1 AND cookies >= $2 AND cookies <= $3 "
+                                         "ORDER BY cookies, id DESC LIMIT $4",
+                                     {accountId, cookies, high, limit}))
       accounts.push_back(ReadAccount(row));
+    for (const SqlRow& row : c.Query("SELECT " + std::string(kAccountColumns) +
+                                         " FROM accounts WHERE id <> $1 AND cookies < $2 AND cookies >= $3 "
+                                         "ORDER BY cookies DESC, id LIMIT $4",
+                                     {accountId, cookies, low, limit}))
+      accounts.push_back(ReadAccount(row));
+    std::stable_sort(accounts.begin(), accounts.end(), [cookies](const Account& a, const Account& b) {
+      return std::abs(a.cookies - cookies) < std::abs(b.cookies - cookies);
+    });
+    if (accounts.size() > static_cast<size_t>(limit)) accounts.resize(static_cast<size_t>(limit));
     return accounts;
   });
 }
@@ -414,19 +425,39 @@ LeaderboardResult Store::Board(LeaderboardType type, int64_t accountId, int64_t 
       }
       return users;
     };
+    // Every read walks the board's (score DESC, id) index from a known place: the top, or the
+    // player's own entry. Counting those ahead still visits them, but only in the index.
+    const std::string columns = "SELECT id, user_name, score, vip_win_count FROM " + table + " b ";
     LeaderboardResult board;
-    board.TopUsersLeaderboard = entries(
-        c.Query("SELECT id, user_name, score, vip_win_count FROM " + table + " b ORDER BY score DESC, id LIMIT $2", {weekStart, top}), 1);
+    board.TopUsersLeaderboard = entries(c.Query(columns + "ORDER BY score DESC, id LIMIT $2", {weekStart, top}), 1);
     const SqlRows mine = c.Query("SELECT score FROM " + table + " b WHERE id = $2", {weekStart, accountId});
     const int64_t score = mine.empty() ? 0 : mine[0].Int(0);
-    const SqlRows ahead = c.Query("SELECT COUNT(*) FROM " + table + " b WHERE score > $2 OR (score = $2 AND id < $3)",
-                                  {weekStart, score, accountId});
-    board.UserRank = ahead[0].Int(0) + 1;
-    const int64_t first = std::max<int64_t>(1, board.UserRank - around);
-    board.RelativeLeaderboard = entries(
-        c.Query("SELECT id, user_name, score, vip_win_count FROM " + table + " b ORDER BY score DESC, id LIMIT $2 OFFSET $3",
-                {weekStart, around * 2 + 1, first - 1}),
-        first);
+    const SqlRows higher = c.Query("SELECT COUNT(*) FROM " + table + " b WHERE score > $2", {weekStart, score});
+    const SqlRows tiedOlder =
+        c.Query("SELECT COUNT(*) FROM " + table + " b WHERE score = $2 AND id < $3", {weekStart, score, accountId});
+    board.UserRank = higher[0].Int(0) + tiedOlder[0].Int(0) + 1;
+    // The entries just ahead of the player, nearest first: older ties, then higher scores.
+    SqlRows ahead = c.Query(columns + "WHERE score = $2 AND id < $3 ORDER BY id DESC LIMIT $4",
+                            {weekStart, score, accountId, around});
+    if (static_cast<int>(ahead.size()) < around) {
+      const SqlRows more = c.Query(columns + "WHERE score > $2 ORDER BY score, id DESC LIMIT $3",
+                                   {weekStart, score, around - static_cast<int64_t>(ahead.size())});
+      ahead.insert(ahead.end(), more.begin(), more.end());
+    }
+    std::reverse(ahead.begin(), ahead.end());
+    // The player (when on the board) and those just behind, younger ties, then lower scores, up to
+    // a full window.
+    const int64_t wanted = around * 2 + 1 - static_cast<int64_t>(ahead.size());
+    SqlRows behind =
+        c.Query(columns + "WHERE score = $2 AND id >= $3 ORDER BY id LIMIT $4", {weekStart, score, accountId, wanted});
+    if (static_cast<int64_t>(behind.size()) < wanted) {
+      const SqlRows more = c.Query(columns + "WHERE score < $2 ORDER BY score DESC, id LIMIT $3",
+                                   {weekStart, score, wanted - static_cast<int64_t>(behind.size())});
+      behind.insert(behind.end(), more.begin(), more.end());
+    }
+    const int64_t first = board.UserRank - static_cast<int64_t>(ahead.size());
+    ahead.insert(ahead.end(), behind.begin(), behind.end());
+    board.RelativeLeaderboard = entries(ahead, first);
     return board;
   });
 }

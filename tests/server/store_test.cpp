@@ -132,6 +132,31 @@ TEST_P(StoreTest, BoardsRankByScoreThenAge) {
   EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], server::NextWeekStart(100'000), 10, 2).TopUsersLeaderboard.size(), 0u);
   EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], server::WeekStart(100'000), 10, 2).TopUsersLeaderboard.size(), 6u);
   EXPECT_EQ(store->Board(LeaderboardType::Vip, ids[3], 0, 10, 2).UserRank, 4);
+
+  // Every player's rank and window against the order sorted here: five entries from two ahead,
+  // fewer at the ends; on the weekly board the scoreless stand past its end.
+  std::vector<size_t> order(ids.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return scores[a] > scores[b]; });
+  for (const auto type : {LeaderboardType::Total, LeaderboardType::Online}) {
+    std::vector<size_t> ranked = order;
+    if (type == LeaderboardType::Online) std::erase_if(ranked, [&](size_t i) { return scores[i] == 0; });
+    for (size_t player = 0; player < ids.size(); ++player) {
+      const auto at = std::find(ranked.begin(), ranked.end(), player);
+      const auto rank = static_cast<int64_t>(at - ranked.begin()) + 1;
+      const auto around = store->Board(type, ids[player], server::WeekStart(100'000), 3, 2);
+      EXPECT_EQ(around.UserRank, rank) << "player " << player;
+      const auto first = static_cast<size_t>(std::max<int64_t>(1, rank - 2)) - 1;
+      std::vector<std::string> expected;
+      for (size_t i = first; i < std::min(ranked.size(), first + 5); ++i) expected.push_back("p" + std::to_string(ranked[i]));
+      std::vector<std::string> shown;
+      for (const auto& entry : around.RelativeLeaderboard) shown.push_back(entry.DisplayName);
+      EXPECT_EQ(shown, expected) << "player " << player;
+      if (!around.RelativeLeaderboard.empty()) {
+        EXPECT_EQ(around.RelativeLeaderboard[0].Rank, static_cast<int>(first) + 1);
+      }
+    }
+  }
 }
 
 TEST_P(StoreTest, RedeemCodesAndSettings) {

@@ -1,0 +1,1 @@
+target_link_libraries(bench_server_scale PRIVATE tarvix_server)
