@@ -32,13 +32,15 @@ struct GameSettings {
   int FirstMatchGrace = 900;            // the same for an account's first match, whose tutorial talks
   int RecordSlack = 5;                  // seconds a record may come before the match could have ended
   int MatchRetentionDays = 28;          // finished and abandoned matches older than this are deleted
+  int SignUpsPerSource = 60;            // sign-ups from one address per hour (0: no limit)
+  int OpponentRequestsPerSource = 120;  // opponent requests from one address per minute (0: no limit)
   std::vector<std::string> GameWords = {"تارویکس", "کلمه", "پیروزی"};
   std::string CongratText = "تبریک! کلمه کامل شد";
   double LetterChance = 20;             // percent chance of a letter on a VIP wheel's first spin
 
   TARVIX_RECORD(GameSettings, OnlineConfig, VipPeriodEnd, MinVersion, IsEng, CookiePrize, WinCoins,
                 ReferralCoins, ReferralDailyCap, FreeLoginFailures,
-                LongestLoginLockout, MatchLevels, MatchGrace, FirstMatchGrace, RecordSlack, MatchRetentionDays, GameWords, CongratText, LetterChance)
+                LongestLoginLockout, MatchLevels, MatchGrace, FirstMatchGrace, RecordSlack, MatchRetentionDays, SignUpsPerSource, OpponentRequestsPerSource, GameWords, CongratText, LetterChance)
 };
 
 GameSettings DefaultGameSettings();

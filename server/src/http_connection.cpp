@@ -84,7 +84,9 @@ class Exchange {
     }
     const auto started = std::chrono::steady_clock::now();
     const auto operation = serving_.router.OperationAt(path);
-    auto dispatch = [this, &request, path] { return serving_.router.Dispatch(request.method_string(), path, request.body()); };
+    auto dispatch = [this, &request, path] {
+      return serving_.router.Dispatch(request.method_string(), path, request.body(), remote_);
+    };
     // Unknown paths and wrong methods are answered without the store, so here. (Each co_await
     // stands alone: GCC 12 miscompiles one inside a conditional expression.)
     RouteAnswer answer;

@@ -7,7 +7,7 @@ namespace tarvix::server {
 namespace {
 
 // {ID} is the dialect's auto-numbered key column.
-constexpr std::array<std::string_view, 3> kMigrations = {
+constexpr std::array<std::string_view, 4> kMigrations = {
     R"(
 CREATE TABLE accounts (
   id {ID},
@@ -130,6 +130,17 @@ DROP INDEX weekly_cookies_by_score;
 CREATE INDEX accounts_by_cookies ON accounts (cookies DESC, id);
 CREATE INDEX accounts_by_vip_wins ON accounts (vip_win_count DESC, id);
 CREATE INDEX weekly_cookies_by_score ON weekly_cookies (week_start, cookies DESC, account_id);
+)",
+    // Requests counted per address and window, for the limits on sign-ups and opponent requests.
+    R"(
+CREATE TABLE source_requests (
+  source TEXT NOT NULL,
+  kind INTEGER NOT NULL,
+  window_start BIGINT NOT NULL,
+  requests INTEGER NOT NULL,
+  PRIMARY KEY (source, kind, window_start)
+);
+CREATE INDEX source_requests_by_window ON source_requests (kind, window_start);
 )",
 };
 

@@ -45,6 +45,7 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
   else if (name == "levels") o.levels = value;
   else if (name == "web-root") o.webRoot = value;
   else if (name == "threads") o.threads = static_cast<int>(ParseNumber(name, value));
+  else if (name == "hash-threads") o.hashThreads = static_cast<int>(ParseNumber(name, value));
   else if (name == "log") o.logRequests = ParseBool(name, value);
   else if (name == "min-version") o.minVersion = ParseNumber(name, value);
   else if (name == "is-eng") o.isEng = ParseBool(name, value);
@@ -52,7 +53,7 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
 }
 
 constexpr const char* kNames[] = {"listen", "base-path", "public-url", "data-dir", "database", "tls-cert", "tls-key", "plain-http",
-                                  "levels", "web-root", "threads", "log", "min-version", "is-eng"};
+                                  "levels", "web-root", "threads", "hash-threads", "log", "min-version", "is-eng"};
 
 std::string EnvName(std::string name) {
   std::string env = "TARVIX_SERVER_";
@@ -175,6 +176,8 @@ or a key of the JSON config file; the command line wins, then the environment, t
                                                  [content/Levels/online-levels-fa.json]
   --threads N           threads that run the operations on the store
                         [SQLite: a quarter of the processors, at least 2; PostgreSQL: 2 per processor]
+  --hash-threads N      password hashes at once (sign-up, login, rename), each about 64 MiB;
+                        more requests queue                               [one per processor]
   --log true|false      one JSON log line per request on stderr            [true]
   --min-version X       clients below this version are told to update      [0]
   --is-eng true|false   the English edition flag of the initial data       [false]
@@ -184,7 +187,8 @@ Config file keys beyond the options above:
                   "VipPeriodEnd", "MinVersion", "IsEng", "CookiePrize": [normal, pro, vip],
                   "WinCoins": [...], "ReferralCoins", "MatchLevels", "MatchGrace",
                   "FirstMatchGrace", "RecordSlack", "MatchRetentionDays", "ReferralDailyCap",
-                  "FreeLoginFailures", "LongestLoginLockout",
+                  "FreeLoginFailures", "LongestLoginLockout", "SignUpsPerSource",
+                  "OpponentRequestsPerSource",
                   "GameWords",
                   "CongratText", "LetterChance"}
   "presents":     [{"Title", "Gift", "ImageUrl", "Description", "ExternalUrl", "ShowCount",

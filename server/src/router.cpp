@@ -15,6 +15,20 @@ RouteAnswer Envelope(int status, MessageType message, size_t operation) {
   return {status, body.dump(), operation, std::string(MessageName(message)), true};
 }
 
+// Sign-ups make accounts and opponent requests open matches, both rows a script could pile up;
+// each is counted per address in a fixed window. No address (a direct call) is not limited.
+bool WithinSourceLimit(HandlerContext& context, WebServiceName operation, const std::string& source) {
+  if (source.empty() || (operation != WebServiceName::SignUp && operation != WebServiceName::GetOpponent)) return true;
+  const double now = context.now();
+  const auto snapshot = context.settings.Current(now);
+  const bool signUp = operation == WebServiceName::SignUp;
+  const int limit = signUp ? snapshot->settings.SignUpsPerSource : snapshot->settings.OpponentRequestsPerSource;
+  if (limit <= 0) return true;
+  const int64_t window = signUp ? 3600 : 60;
+  const auto seconds = static_cast<int64_t>(now);
+  return context.store.CountSourceRequest(source, static_cast<int>(operation), seconds - seconds % window, limit);
+}
+
 }  // namespace
 
 Handler HandlerFor(WebServiceName operation) {
@@ -50,7 +64,8 @@ std::optional<WebServiceName> Router::OperationAt(std::string_view path) const {
 
 RouteAnswer Router::Refusal(int status) { return Envelope(status, MessageType::InvalidData, Metrics::kOther); }
 
-RouteAnswer Router::Dispatch(std::string_view method, std::string_view path, std::string_view body) const {
+RouteAnswer Router::Dispatch(std::string_view method, std::string_view path, std::string_view body,
+                             const std::string& source) const {
   const Route* route = nullptr;
   for (const Route& r : routes_)
     if (r.path == path) route = &r;
@@ -60,6 +75,7 @@ RouteAnswer Router::Dispatch(std::string_view method, std::string_view path, std
   try {
     const engine::Json request = ParseRequestJson(body);
     if (!request.is_object() || !NumbersFitRecords(request)) return Envelope(200, MessageType::InvalidData, operation);
+    if (!WithinSourceLimit(context_, route->operation, source)) return Envelope(200, MessageType::UnSuccessful, operation);  // the refusal every client reads
     const engine::Json answer = HandlerFor(route->operation)(context_, request);
     return {200, answer.dump(), operation, answer.value("Message", ""), answer.value("HasError", true)};
   } catch (const engine::Json::exception&) {

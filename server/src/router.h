@@ -27,7 +27,9 @@ class Router {
  public:
   Router(HandlerContext& context, std::string basePath);  // basePath such as "/Tarvix"
 
-  RouteAnswer Dispatch(std::string_view method, std::string_view path, std::string_view body) const;
+  // `source` is the caller's address: sign-ups and opponent requests are limited per address.
+  RouteAnswer Dispatch(std::string_view method, std::string_view path, std::string_view body,
+                       const std::string& source = {}) const;
   // The operation served at `path`, or none.
   std::optional<WebServiceName> OperationAt(std::string_view path) const;
   // The answer to a request refused before it reached a route (too large, unreadable).

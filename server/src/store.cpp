@@ -128,6 +128,22 @@ int Store::PruneMatches(int64_t before, int limit) {
   });
 }
 
+bool Store::CountSourceRequest(const std::string& source, int kind, int64_t windowStart, int limit) {
+  return Run(pool_, [&](SqlConnection& c) {
+    // One statement, so parallel requests from one address each see the count before them.
+    const SqlRows counted = c.Query(
+        "INSERT INTO source_requests (source, kind, window_start, requests) VALUES ($1, $2, $3, 1) "
+        "ON CONFLICT (source, kind, window_start) DO UPDATE SET requests = source_requests.requests + 1 "
+        "WHERE source_requests.requests < $4 RETURNING requests",
+        {source, kind, windowStart, limit});
+    // An address's first request of a window clears every older window of this kind, so the
+    // table holds about one window of addresses.
+    if (!counted.empty() && counted[0].Int(0) == 1)
+      c.Query("DELETE FROM source_requests WHERE kind = $1 AND window_start < $2", {kind, windowStart});
+    return !counted.empty();
+  });
+}
+
 std::optional<int64_t> Store::CreateAccount(const NewAccount& n) {
   return Run(pool_, [&](SqlConnection& c) -> std::optional<int64_t> {
     const SqlRows rows = c.Query(

@@ -120,6 +120,9 @@ class Store {
   // Counts a login attempt from the owner's device or from elsewhere as failed, and locks that
   // side until `lockedUntilIfFailed`, before its password is checked, so parallel guesses cannot
   // slip in between. False when the side is locked or another attempt came first.
+  // Counts a request of `kind` from `source` in the window that began at `windowStart`; false
+  // once the window already holds `limit`. Older windows are forgotten as new ones begin.
+  bool CountSourceRequest(const std::string& source, int kind, int64_t windowStart, int limit);
   bool ClaimLoginAttempt(int64_t id, bool fromOwner, int failuresSeen, int64_t now, int64_t lockedUntilIfFailed);
   void RecordLogin(int64_t id, const std::string& tokenDigest, const std::string& clientCode);  // resets failures
   bool Rename(int64_t id, const std::string& userName, const std::string& passwordHash);     // false: name taken

@@ -10,6 +10,8 @@ namespace {
 ServerSetup OnBackend(const std::string& backend) {
   ServerSetup setup;
   setup.game["ReferralDailyCap"] = 15;
+  setup.game["SignUpsPerSource"] = 5;
+  setup.game["OpponentRequestsPerSource"] = 3;
   if (backend == "postgres" && PostgresUnderTest()) setup.database = FreshPostgresSchema();
   return setup;
 }
@@ -112,6 +114,25 @@ TEST_P(ConcurrencyTest, ParallelRenamesIntoOneNameLeaveOneOwner) {
   const auto answers = PostAll("/api/Account/UpdateUser", renames);
   EXPECT_EQ(std::count(answers.begin(), answers.end(), "Successful"), 1);
   EXPECT_EQ(std::count(answers.begin(), answers.end(), "DuplicateUserName"), 7);
+}
+
+TEST_P(ConcurrencyTest, SignUpsAndOpponentRequestsAreLimitedPerAddress) {
+  std::vector<RegisterInput> signUps;
+  for (int i = 0; i < 20; ++i) signUps.push_back({"User@" + engine::NewGuid(), "secret1", 1.0, "c" + std::to_string(i)});
+  const auto answers = PostAll("/api/Account/Register", signUps);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), "Successful"), 5) << "five an hour from one address";
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), "UnSuccessful"), 15);
+
+  // Other operations go on; opponent requests have their own count, by the minute.
+  client.SetToken(QuickAccount("player"));
+  EXPECT_EQ(InitialData("player").Message, "Successful");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Opponent(MatchType::Normal).Message, "Successful") << i;
+  const auto refused = Opponent(MatchType::Normal);
+  EXPECT_TRUE(refused.HasError);
+  EXPECT_EQ(refused.Message, "UnSuccessful");
+  EXPECT_TRUE(refused.Levels.empty());
+  server.now = server.now + 60;
+  EXPECT_EQ(Opponent(MatchType::Normal).Message, "Successful") << "a new minute";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ConcurrencyTest, ::testing::Values("sqlite", "postgres"),
