@@ -19,7 +19,8 @@ using engine::Color;
 
 bool IsPng(const std::string& bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
 
-// Covers come from the server's answer; only web addresses are fetched.
+// Covers and links come from the server's answer; only web addresses are fetched or opened, so
+// an answer cannot point the device's opener at a local file or another app.
 bool IsWebAddress(const std::string& url) { return url.starts_with("https://") || url.starts_with("http://"); }
 
 }  // namespace
@@ -63,9 +64,12 @@ void PresentPopup::ShowCover(const std::filesystem::path& file) {
 
 void PresentPopup::LaunchExternalUrl() {
   bool acted = false;
-  if (!present_.ExternalUrl.empty() && engine::CurrentPlatform().urls) {
-    engine::CurrentPlatform().urls->Open(present_.ExternalUrl);
+  const std::string& link = present_.ExternalUrl;
+  if (IsWebAddress(link) && engine::CurrentPlatform().urls) {
+    engine::CurrentPlatform().urls->Open(link);
     acted = true;
+  } else if (!link.empty()) {
+    engine::DebugLog("Present: a link that is not a web address is not opened");
   }
   const auto claimed = keys::PrizeClaimed(present_.PresentId);
   if (present_.Gift > 0 && !Prefs::Get(claimed)) {

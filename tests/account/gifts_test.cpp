@@ -71,6 +71,24 @@ TEST_F(GiftsTest, APresentIsOfferedByItsShowCountAndItsGiftPaidOnce) {
   EXPECT_TRUE(popup.content->activeSelf()) << "the news button still shows it";
 }
 
+TEST_F(GiftsTest, APresentsLinkOpensOnlyWhenItIsAWebAddress) {
+  Game().player.UserName = "Sara";
+  Menu();
+  PresentPopup& popup = *PresentPopup::instance;
+  ClientPresent present;
+  present.PresentId = 7;
+  present.ExternalUrl = "file:///etc/passwd";
+  popup.ShowInformationPopup(present);
+  popup.LaunchExternalUrl();
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_TRUE(popup.content->activeSelf()) << "nothing happened, so the popup stays";
+  present.ExternalUrl = "https://tarvix.example/news";
+  popup.ShowInformationPopup(present);
+  popup.LaunchExternalUrl();
+  EXPECT_EQ(Opened(), std::vector<std::string>{"https://tarvix.example/news"});
+  EXPECT_FALSE(popup.content->activeSelf());
+}
+
 TEST_F(GiftsTest, TheDailyRewardAndTheSpiderShareTwentyFourHours) {
   Game().player.UserName = "Sara";
   MainMenuScript& menu = Menu();
