@@ -8,12 +8,11 @@
 #include "Popup_Scripts/PopupManager.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "WebService_Scripts/WebServices/RedeemCodeWebServices.h"
-#include "engine/platform/platform.h"
 #include "engine/text/persian.h"
-#include "engine/util/settings.h"
 #include "rewards/DailyGift.h"
 #include "rewards/ReferralPopup.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
+#include "social/IntentManager.h"
 
 namespace tarvix {
 namespace {
@@ -24,11 +23,6 @@ constexpr std::array<OneTimePrize, 4> kOneTimePrizes = {{
     {keys::IsVarendoModernClaimed, "firstPartnerAppPage", "50 سکه هدیه برای دانلود بازی\r\n وارندو مدرن"},
     {keys::IsMelodrixClaimed, "secondPartnerAppPage", "50 سکه هدیه برای دانلود بازی\r\n ملودریکس"},
 }};
-
-void OpenSetting(std::string_view setting) {
-  const std::string address = engine::Settings::Get(setting);
-  if (!address.empty() && engine::CurrentPlatform().urls) engine::CurrentPlatform().urls->Open(address);
-}
 
 }  // namespace
 
@@ -69,7 +63,7 @@ void PrizeListPopup::ReferralButton_Clicked() {
 
 void PrizeListPopup::ClaimOneTimePrize(OneTimePrizeId id) {
   const OneTimePrize& prize = PrizeOf(id);
-  OpenSetting(prize.addressSetting);
+  IntentManager::OpenSetting(prize.addressSetting);
   if (!Prefs::Get(prize.claimed) && !Prefs::Get(keys::AccountRecovered) && PopupManager::instance)
     PopupManager::instance->ShowClaimPrize(kOneTimePrizeCoins, prize.text);
   Prefs::Set(prize.claimed, true);

@@ -57,10 +57,11 @@ void ShareDialog::Awake() {
   titleText = &ui::Label(card, "Title", "", {800, 110}, {0, 650}, 68, ui::palette::kTitle, true);
   picture = &ui::Picture(card, "Picture", "", {420, 746}, {0, 200});
   picture->preserveAspect = true;
-  bodyText = &ui::Label(card, "Text", "", {860, 380}, {0, -390}, 36, ui::palette::kInk);
-  ui::PushButton(card, "Copy", "button_green", {460, 140}, {-220, -650}, engine::Color::White(), "کپی متن",
+  bodyText = &ui::Label(card, "Text", "", {840, 340}, {0, -360}, 36, ui::palette::kInk);
+  // Both buttons stand inside the card's rim.
+  ui::PushButton(card, "Copy", "button_green", {400, 130}, {-200, -610}, engine::Color::White(), "کپی متن",
                  [this] { CopyText(); });
-  ui::PushButton(card, "Close", "button_red", {340, 140}, {260, -650}, engine::Color::White(), "بستن",
+  ui::PushButton(card, "Close", "button_red", {300, 130}, {220, -610}, engine::Color::White(), "بستن",
                  [this] { Close(); });
   panel.SetActive(false);
 }
