@@ -94,6 +94,12 @@ bool LevelScript::LoadNextLevel(const std::vector<GeneralLevel>& allselectedMode
                                 const std::vector<std::string>& completedLevelsId) {
   GeneralGameplayScripts& board = *GeneralGameplayScripts::instance;
   if (board.levelfinishPanel) board.levelfinishPanel->Close();
+  // A level file that could not be read is not a player who has finished every level.
+  if (allselectedModeLevels.empty()) {
+    board.ShowBrokenLevel("catalog", "its level file holds no level");
+    hasLevel = false;
+    return false;
+  }
   int next = grid::NextLevelNumber(static_cast<int>(completedLevelsId.size()), hasLevel ? currentLevel.LevelNumber : -1);
   if (board.inputField && !board.inputField->text.empty()) {
     const std::string& typed = board.inputField->text;

@@ -268,5 +268,16 @@ TEST_F(GridScreenTest, ABrokenLevelIsLoggedAndLeadsBackToTheMenu) {
   EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
 }
 
+TEST_F(GridScreenTest, AnUnreadableLevelFileIsNotTakenForEveryLevelFinished) {
+  WriteContent("Levels/donut1-levels-en.json", R"([{"LevelId": "e01-a", "LevelNumber": )");
+  Game().player.DonutMode1Lang = Lang::En;
+  InitialDataWebServices::result.isEng = true;  // the English edition goes on to the next level itself
+  GeneralGameplayScripts& board = Open(GameplayModes::DonutMode_1, 1);
+  InitialDataWebServices::result.isEng = false;
+  EXPECT_TRUE(board.donutList.empty());
+  EXPECT_TRUE(SorryShown());
+  EXPECT_FALSE(AllLevelsFinishedPanel::instance->shown());
+}
+
 }  // namespace
 }  // namespace tarvix::testing
