@@ -18,6 +18,7 @@ POSES = ["Normal", "Thoughtful", "Sad", "Happy", "Shy", "Surprised", "Angry", "L
 ONLINE = ["maziyar", "mandana", "atoosa", "bahador", "hajzabih", "amoo"]
 
 SIZE = 360
+INK_BROWN = "#3a2418"
 SKIN = {"light": "#f6d2b4", "medium": "#e8b189", "tan": "#c98d64", "deep": "#a96d48"}
 
 # Badge colours, the look of the figure and the words of the picture catalogue.
@@ -100,6 +101,31 @@ def svg(character, pose):
     parts.append(faces.pose_marks(pose, look.get("child", False)))
     parts.append('</svg>')
     return "\n".join(parts)
+
+
+# The avatar editor: one face and the hair styles a player puts on it (same size and place).
+AVATAR = dict(skin="light", head=(72, 80), body="tshirt", cloth="#4fb2e8", hair="none",
+              hair_colour=INK_BROWN)
+HAIRS = [("quiff", "#3a2418", "short"), ("curly", "#8a4a1c", "curly"), ("bob", "#e0a830", "bob"),
+         ("long", "#1a1a2a", "long"), ("spiky", "#c04a2a", "spiky")]
+
+
+def _document(body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 360 360">%s</svg>'
+            % (SIZE, SIZE, body))
+
+
+def avatar_base():
+    skin = SKIN[AVATAR["skin"]]
+    rx, ry = AVATAR["head"]
+    return render(_document(faces.avatar_face(AVATAR, skin, rx, ry)))
+
+
+def avatar_hair(index):
+    style, colour, _ = HAIRS[index]
+    look = dict(AVATAR, hair=style, hair_colour=colour)
+    rx, ry = look["head"]
+    return render(_document(faces.hair_only(look, rx, ry)))
 
 
 def render(svg_text, width=SIZE):

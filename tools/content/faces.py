@@ -121,7 +121,8 @@ def _body(look, skin):
     elif body == "tshirt":
         out.append('<path d="M%d %d q28 24 56 0" stroke="%s" stroke-width="6" fill="none"/>'
                    % (CX - 28, top + 2, dark))
-        out.append('<path d="M%d 300 l80 70" stroke="#6b3a1e" stroke-width="10"/>' % (CX - 90))
+        if look.get("prop") == "guitar":  # the guitar's strap
+            out.append('<path d="M%d 300 l80 70" stroke="#6b3a1e" stroke-width="10"/>' % (CX - 90))
     elif body == "tank":
         out.append('<path d="M%d %d L%d 370 M%d %d L%d 370" stroke="%s" stroke-width="1"/>'
                    % (CX - 40, top, CX - 40, CX + 40, top, CX + 40, dark))
@@ -165,8 +166,8 @@ def _hair_front(look, rx, ry):
                         cx=CX + 10, t1=top - 30, cx2=CX + 40, t2=top - 36, r2=CX + rx - 10,
                         y2=CY - 36, cx3=CX + 30, y3=top + 18, cx4=CX - 10, y4=top + 28,
                         cx5=CX - 40, y5=top + 20, l2=CX - rx + 8, c=colour)
-                + '<path d="M%d %d q30 -22 64 -10" stroke="%s" stroke-width="5" fill="none" '
-                  'stroke-linecap="round"/>' % (CX - 20, top - 12, _shade(colour, 1.6)))
+                + '<path d="M%d %d q30 -18 64 -8" stroke="%s" stroke-width="5" fill="none" '
+                  'stroke-linecap="round"/>' % (CX - 24, top - 2, _shade(colour, 1.6)))
     if hair == "toque":
         return ('<path d="M{l} {y} C{l} {y} {l0} {m} {l1} {m2} C{a} {t} {b} {t} {cx} {t2} C{c} {t} {d} {t} {r1} {m2} '
                 'C{r0} {m} {r} {y} {r} {y}Z" fill="#ffffff" stroke="#dfe3e8" stroke-width="3"/>'
@@ -260,9 +261,28 @@ def _hair_front(look, rx, ry):
         pts.append("%d,%d" % (CX + rx + 4, CY - 10))
         pts.append("%d,%d" % (CX + rx - 6, CY - 40))
         pts.append("%d,%d" % (CX - rx + 6, CY - 40))
-        return ('<polygon points="%s" fill="%s" stroke-linejoin="round"/>' % (" ".join(pts), colour)
-                + '<rect x="%d" y="%d" width="%d" height="18" rx="8" fill="%s"/>'
-                % (CX - rx + 2, CY - 56, 2 * rx - 4, look["band"]))
+        spikes = '<polygon points="%s" fill="%s" stroke-linejoin="round"/>' % (" ".join(pts), colour)
+        if not look.get("band"):
+            return spikes
+        return spikes + ('<rect x="%d" y="%d" width="%d" height="18" rx="8" fill="%s"/>'
+                         % (CX - rx + 2, CY - 56, 2 * rx - 4, look["band"]))
+    if hair in ("bob", "long"):
+        # Hair framing the face, with a fringe across the forehead; long hair falls on the shoulders.
+        end = CY + 54
+        crown = end - (end - (top - 18)) / 0.75  # control height that puts the outline's top there
+        strands = ""
+        if hair == "long":
+            strands = "".join('<path d="M%d %d Q%d %d %d 330 L%d 330 Q%d %d %d %d Z" fill="%s"/>'
+                              % (x0, CY - 20, x0 - s * 6, CY + 120, x0 - s * 2, x1, x1 + s * 2, CY + 100, x1, CY - 10,
+                                 colour)
+                              for s, x0, x1 in ((1, CX - rx - 16, CX - rx + 20), (-1, CX + rx + 16, CX + rx - 20)))
+        return strands + ('<path d="M{l} {e} C{l2} {t0:.0f} {r2} {t0:.0f} {r} {e} L{ri} {e} C{ri} {m} {cx2} {f} {cx} {f} '
+                'C{cx1} {f} {li} {m} {li} {e} Z" fill="{c}"/>'
+                .format(l=CX - rx - 16, r=CX + rx + 16, l2=CX - rx - 16, r2=CX + rx + 16, t0=crown,
+                        e=end, li=CX - rx + 4, ri=CX + rx - 4, m=CY - 30, f=CY - 36, cx=CX,
+                        cx1=CX - 50, cx2=CX + 50, c=colour)
+                + '<path d="M%d %d q40 -22 90 -8" stroke="%s" stroke-width="6" fill="none" opacity="0.5" '
+                  'stroke-linecap="round"/>' % (CX - 50, top + 4, _shade(colour, 1.5)))
     if hair == "shaved":
         return ('<path d="M%d %d C%d %d %d %d %d %d Q%d %d %d %d Z" fill="%s" opacity="0.35"/>'
                 % (CX - rx + 2, CY - 20, CX - rx, top - 4, CX + rx, top - 4, CX + rx - 2, CY - 20,
@@ -544,6 +564,15 @@ def figure(look, pose, skin):
     rx, ry = look["head"]
     return (_hair_back(look, rx, ry) + _body(look, skin) + _head(look, skin, rx, ry)
             + _face(look, pose, skin, rx, ry) + _hair_front(look, rx, ry))
+
+
+def avatar_face(look, skin, rx, ry):
+    """The avatar editor's bare head and shoulders, smiling; hair goes over it."""
+    return _body(look, skin) + _head(look, skin, rx, ry) + _face(look, "Normal", skin, rx, ry)
+
+
+def hair_only(look, rx, ry):
+    return _hair_front(look, rx, ry)
 
 
 def keepsake(look):

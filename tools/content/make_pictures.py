@@ -786,50 +786,9 @@ def make_sticker_pictures():
 
 def make_avatar_pictures():
     group("Avatar editor")
-    W = 360
-    head = blank(W, W)
-    face = mask_ellipse(W, W, (70, 80, 290, 320))
-    head = over(head, shadow(face, (0, 6), 8))
-    head = over(head, fill(face, vgradient(W, W, rgba("#ffdcb8"), rgba("#f2b98a"))))
-    for x in (140, 220):
-        head = over(head, fill(mask_ellipse(W, W, (x - 12, 190, x + 12, 216)), rgba("#3a2a2a")))
-        head = over(head, fill(mask_ellipse(W, W, (x - 30, 235, x - 4, 252)) if x == 140 else
-                               mask_ellipse(W, W, (x + 4, 235, x + 30, 252)), rgba("#ff8a8a", 120)))
-    smile = mask_lines(W, W, [(180 + 32 * math.sin(a / 10), 250 + 22 * math.cos(a / 10))
-                              for a in range(-12, 13)], 7)
-    head = over(head, fill(smile, rgba("#8a3a3a")))
-    emit(head, "avatar_base", "avatar head without hair (hair drawn over it, same size)")
-    styles = [("#3a2418", "short"), ("#8a4a1c", "curly"), ("#f0c040", "bob"),
-              ("#1a1a2a", "long"), ("#c04a2a", "spiky")]
-    for i, (colour, kind) in enumerate(styles):
-        hair = blank(W, W)
-        if kind == "short":
-            m = mask_subtract(mask_ellipse(W, W, (60, 56, 300, 250)), mask_ellipse(W, W, (84, 140, 276, 340)))
-        elif kind == "curly":
-            m = mask_union(*[mask_ellipse(W, W, (x - 42, y - 42, x + 42, y + 42))
-                             for x, y in [(100, 150), (130, 105), (180, 88), (230, 105), (260, 150),
-                                          (80, 200), (280, 200)]])
-            m = mask_subtract(m, mask_ellipse(W, W, (96, 150, 264, 340)))
-        elif kind == "bob":
-            m = mask_subtract(mask_rounded(W, W, 110, (50, 60, 310, 300)), mask_ellipse(W, W, (88, 140, 272, 340)))
-        elif kind == "long":
-            cap = mask_subtract(mask_ellipse(W, W, (56, 50, 304, 270)), mask_ellipse(W, W, (88, 136, 272, 330)))
-            sides = mask_union(mask_rounded(W, W, 30, (50, 150, 100, 340)),
-                               mask_rounded(W, W, 30, (260, 150, 310, 340)))
-            m = mask_union(cap, mask_subtract(sides, mask_ellipse(W, W, (76, 96, 284, 316))))
-        else:
-            pts = [(66, 190)]
-            for k in range(6):
-                x = 66 + k * 38
-                pts += [(x + 19, 62 + (k % 2) * 22), (x + 38, 120)]
-            pts += [(294, 190), (268, 150), (180, 128), (92, 150)]
-            m = mask_polygon(W, W, pts).filter(ImageFilter.GaussianBlur(2)).point(
-                lambda v: 0 if v < 100 else min(255, (v - 100) * 3))
-            cap = mask_subtract(mask_ellipse(W, W, (66, 70, 294, 240)), mask_ellipse(W, W, (86, 140, 274, 340)))
-            m = mask_union(m, cap)
-        hair = over(hair, fill(m, vgradient(W, W, rgba(colour), rgba(colour))))
-        hair = over(hair, gloss(m, 0.25, 0.4))
-        emit(hair, "hair_%d" % i, "avatar hair %d (%s)" % (i, kind))
+    emit(characters.avatar_base(), "avatar_base", "avatar head and shoulders without hair (hair drawn over it, same size)")
+    for i, (_, _, kind) in enumerate(characters.HAIRS):
+        emit(characters.avatar_hair(i), "hair_%d" % i, "avatar hair %d (%s)" % (i, kind))
 
 
 def make_character_pictures():
