@@ -46,7 +46,7 @@ void Fill(SqlConnection& c) {
   const auto series = [&](int64_t count) {
     return sqlite ? "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < " + std::to_string(count) +
                         ") SELECT n FROM s"
-                  : "SELECT n FROM generate_series(1, " + std::to_string(count) + ") AS n";
+                  : "SELECT n FROM generate_series(CAST(1 AS BIGINT), " + std::to_string(count) + ") AS n";
   };
   const std::string week = std::to_string(WeekStart(static_cast<int64_t>(kStart)));
   std::string script = sqlite ? "BEGIN;\n" : "";

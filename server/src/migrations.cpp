@@ -3,11 +3,13 @@
 #include <array>
 #include <string>
 
+#include "server/src/board_counts.h"
+
 namespace tarvix::server {
 namespace {
 
 // {ID} is the dialect's auto-numbered key column.
-constexpr std::array<std::string_view, 4> kMigrations = {
+constexpr std::array<std::string_view, 5> kMigrations = {
     R"(
 CREATE TABLE accounts (
   id {ID},
@@ -142,12 +144,15 @@ CREATE TABLE source_requests (
 );
 CREATE INDEX source_requests_by_window ON source_requests (kind, window_start);
 )",
+    // Players per score of each board, kept by triggers (written per dialect).
+    "{BOARD_COUNTS}",
 };
 
 std::string ForDialect(std::string_view script, SqlDialect dialect) {
   std::string text(script);
   const std::string id = dialect == SqlDialect::Sqlite ? "INTEGER PRIMARY KEY" : "BIGSERIAL PRIMARY KEY";
   for (size_t at; (at = text.find("{ID}")) != std::string::npos;) text.replace(at, 4, id);
+  if (text == "{BOARD_COUNTS}") return BoardCountsScript(dialect);
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "server/src/board_counts.h"
 #include "server/src/week.h"
 
 namespace tarvix::server {
@@ -68,7 +69,7 @@ std::vector<std::string> SplitIds(const std::string& json) {
 std::string BoardTable(LeaderboardType type) {
   switch (type) {
     case LeaderboardType::Online:
-      return "(SELECT a.id, a.user_name, w.cookies AS score, a.vip_win_count FROM weekly_cookies w "
+      return "(SELECT w.account_id AS id, a.user_name, w.cookies AS score, a.vip_win_count FROM weekly_cookies w "
              "JOIN accounts a ON a.id = w.account_id WHERE w.week_start = $1 AND w.cookies > 0)";
     case LeaderboardType::Vip:
       return "(SELECT id, user_name, vip_win_count AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) IS NOT NULL)";
@@ -76,6 +77,19 @@ std::string BoardTable(LeaderboardType type) {
       break;
   }
   return "(SELECT id, user_name, cookies AS score, vip_win_count FROM accounts WHERE CAST($1 AS BIGINT) IS NOT NULL)";
+}
+
+// Each board's (id, score) alone, for counting: the online board without its join.
+std::string BoardKeys(LeaderboardType type) {
+  switch (type) {
+    case LeaderboardType::Online:
+      return "(SELECT account_id AS id, cookies AS score FROM weekly_cookies WHERE week_start = $1)";
+    case LeaderboardType::Vip:
+      return "(SELECT id, vip_win_count AS score FROM accounts WHERE CAST($1 AS BIGINT) IS NOT NULL)";
+    case LeaderboardType::Total:
+      break;
+  }
+  return "(SELECT id, cookies AS score FROM accounts WHERE CAST($1 AS BIGINT) IS NOT NULL)";
 }
 
 // The week's online total of an account, kept with each change of a match's league currency.
@@ -124,6 +138,8 @@ int Store::PruneMatches(int64_t before, int limit) {
                 {before, limit})
             .size());
     c.Query("DELETE FROM weekly_cookies WHERE week_start < $1", {WeekStart(before)});
+    c.Query("DELETE FROM board_scores WHERE board = 1 AND week_start < $1", {WeekStart(before)});
+    c.Query("DELETE FROM board_blocks WHERE board = 1 AND week_start < $1", {WeekStart(before)});
     return pruned;
   });
 }
@@ -442,28 +458,40 @@ LeaderboardResult Store::Board(LeaderboardType type, int64_t accountId, int64_t 
       return users;
     };
     // Every read walks the board's (score DESC, id) index from a known place: the top, or the
-    // player's own entry. Counting those ahead still visits them, but only in the index.
+    // player's own entry.
     const std::string columns = "SELECT id, user_name, score, vip_win_count FROM " + table + " b ";
     LeaderboardResult board;
     board.TopUsersLeaderboard = entries(c.Query(columns + "ORDER BY score DESC, id LIMIT $2", {weekStart, top}), 1);
     const SqlRows mine = c.Query("SELECT score FROM " + table + " b WHERE id = $2", {weekStart, accountId});
     const int64_t score = mine.empty() ? 0 : mine[0].Int(0);
-    const SqlRows higher = c.Query("SELECT COUNT(*) FROM " + table + " b WHERE score > $2", {weekStart, score});
-    const SqlRows tiedOlder =
-        c.Query("SELECT COUNT(*) FROM " + table + " b WHERE score = $2 AND id < $3", {weekStart, score, accountId});
-    board.UserRank = higher[0].Int(0) + tiedOlder[0].Int(0) + 1;
-    // The entries just ahead of the player, nearest first: older ties, then higher scores.
-    SqlRows ahead = c.Query(columns + "WHERE score = $2 AND id < $3 ORDER BY id DESC LIMIT $4",
-                            {weekStart, score, accountId, around});
-    if (static_cast<int>(ahead.size()) < around) {
-      const SqlRows more = c.Query(columns + "WHERE score > $2 ORDER BY score, id DESC LIMIT $3",
-                                   {weekStart, score, around - static_cast<int64_t>(ahead.size())});
-      ahead.insert(ahead.end(), more.begin(), more.end());
+    // The rank from the board's counts: everyone at a higher score, then the older ties, by whole
+    // blocks of ids and within the player's own block. A player off the board ranks after it.
+    const int64_t week = type == LeaderboardType::Online ? weekStart : 0;
+    const auto number = [](const SqlRows& rows) { return rows.empty() || rows[0].IsNull(0) ? 0 : rows[0].Int(0); };
+    int64_t ahead = number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_scores WHERE board = $1 AND "
+                                   "week_start = $2 AND score > $3",
+                                   {static_cast<int64_t>(type), week, score}));
+    if (!mine.empty()) {
+      const int64_t block = accountId / kBoardBlock;
+      ahead += number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_blocks WHERE board = $1 AND "
+                              "week_start = $2 AND score = $3 AND block < $4",
+                              {static_cast<int64_t>(type), week, score, block}));
+      ahead += number(c.Query("SELECT COUNT(*) FROM " + BoardKeys(type) + " k WHERE score = $2 AND id >= $3 AND id < $4",
+                              {weekStart, score, block * kBoardBlock, accountId}));
     }
-    std::reverse(ahead.begin(), ahead.end());
+    board.UserRank = ahead + 1;
+    // The entries just ahead of the player, nearest first: older ties, then higher scores.
+    SqlRows before = c.Query(columns + "WHERE score = $2 AND id < $3 ORDER BY id DESC LIMIT $4",
+                            {weekStart, score, accountId, around});
+    if (static_cast<int>(before.size()) < around) {
+      const SqlRows more = c.Query(columns + "WHERE score > $2 ORDER BY score, id DESC LIMIT $3",
+                                   {weekStart, score, around - static_cast<int64_t>(before.size())});
+      before.insert(before.end(), more.begin(), more.end());
+    }
+    std::reverse(before.begin(), before.end());
     // The player (when on the board) and those just behind, younger ties, then lower scores, up to
     // a full window.
-    const int64_t wanted = around * 2 + 1 - static_cast<int64_t>(ahead.size());
+    const int64_t wanted = around * 2 + 1 - static_cast<int64_t>(before.size());
     SqlRows behind =
         c.Query(columns + "WHERE score = $2 AND id >= $3 ORDER BY id LIMIT $4", {weekStart, score, accountId, wanted});
     if (static_cast<int64_t>(behind.size()) < wanted) {
@@ -471,9 +499,9 @@ LeaderboardResult Store::Board(LeaderboardType type, int64_t accountId, int64_t 
                                    {weekStart, score, wanted - static_cast<int64_t>(behind.size())});
       behind.insert(behind.end(), more.begin(), more.end());
     }
-    const int64_t first = board.UserRank - static_cast<int64_t>(ahead.size());
-    ahead.insert(ahead.end(), behind.begin(), behind.end());
-    board.RelativeLeaderboard = entries(ahead, first);
+    const int64_t first = board.UserRank - static_cast<int64_t>(before.size());
+    before.insert(before.end(), behind.begin(), behind.end());
+    board.RelativeLeaderboard = entries(before, first);
     return board;
   });
 }

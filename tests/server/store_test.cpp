@@ -116,7 +116,15 @@ TEST_P(StoreTest, OldMatchesArePrunedAndTheWeekKeepsItsTotals) {
 TEST_P(StoreTest, BoardsRankByScoreThenAge) {
   std::vector<int64_t> ids;
   for (int i = 0; i < 8; ++i) ids.push_back(NewAccount("p" + std::to_string(i), "C" + std::to_string(i)));
-  const int scores[] = {10, 50, 50, 0, 70, 20, 0, 5};
+  // Two younger accounts far off, so ties are counted across blocks of ids too.
+  for (const int64_t far : {5'000, 9'000}) {
+    const std::string name = "p" + std::to_string(ids.size());
+    pool->Acquire()->Query("INSERT INTO accounts (id, user_name, password_hash, referral_code, registered_at) "
+                           "VALUES ($1, $2, 'hash', $2, 1000)",
+                           {far, name});
+    ids.push_back(far);
+  }
+  const int scores[] = {10, 50, 50, 0, 70, 20, 0, 5, 50, 0};
   for (size_t i = 0; i < ids.size(); ++i)
     if (scores[i] > 0) Finish("k" + std::to_string(i), ids[i], server::MatchOutcome::Win, scores[i], 100'000);
   const auto board = store->Board(LeaderboardType::Total, ids[2], 0, 3, 1);
@@ -127,10 +135,10 @@ TEST_P(StoreTest, BoardsRankByScoreThenAge) {
   ASSERT_EQ(board.RelativeLeaderboard.size(), 3u);
   EXPECT_EQ(board.RelativeLeaderboard[0].Rank, 2);
   EXPECT_TRUE(board.RelativeLeaderboard[1].IsUser);
-  EXPECT_EQ(board.RelativeLeaderboard[2].DisplayName, "p5");
+  EXPECT_EQ(board.RelativeLeaderboard[2].DisplayName, "p8") << "the youngest of the tie, ids apart";
   // The weekly board counts only this week's matches.
   EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], server::NextWeekStart(100'000), 10, 2).TopUsersLeaderboard.size(), 0u);
-  EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], server::WeekStart(100'000), 10, 2).TopUsersLeaderboard.size(), 6u);
+  EXPECT_EQ(store->Board(LeaderboardType::Online, ids[2], server::WeekStart(100'000), 10, 2).TopUsersLeaderboard.size(), 7u);
   EXPECT_EQ(store->Board(LeaderboardType::Vip, ids[3], 0, 10, 2).UserRank, 4);
 
   // Every player's rank and window against the order sorted here: five entries from two ahead,
