@@ -46,8 +46,9 @@ PrizeListPopup& BuildPrizeListPopup(engine::Node& parent) {
   for (const OneTimeButton& entry : kOneTimeButtons) {
     auto& button = ui::PushButton(card, entry.caption, entry.picture, {400, 120}, entry.position, Color::White(), entry.caption,
                                   [&popup, id = entry.id] { popup.ClaimOneTimePrize(id); });
-    engine::Node& badge = ui::Picture(button.node(), "Badge", "coin_small", {70, 70}, {-185, 45}).node();
-    engine::Text& amount = ui::Label(badge, "Amount", "50", {90, 50}, {0, -45}, 34, ui::palette::kTitle, true);
+    // The amount sits on the coin, clear of the button's caption.
+    engine::Node& badge = ui::Picture(button.node(), "Badge", "coin_small", {84, 84}, {-185, 50}).node();
+    engine::Text& amount = ui::Label(badge, "Amount", "50", {84, 50}, {0, -2}, 30, ui::palette::kTitle, true);
     amount.rightToLeft = false;
     popup.badges[static_cast<std::size_t>(entry.id)] = &badge;
     if (entry.id == OneTimePrizeId::SecondPartnerApp) popup.secondPartnerButton = &button.node();
