@@ -4,6 +4,7 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
+#include "Menu_Scripts/MainMenuScript.h"
 #include "Popup_Scripts/ForceUpdatePopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
@@ -11,6 +12,7 @@
 #include "rewards/PresentPopup.h"
 #include "rewards/PrizeListPopup.h"
 #include "rewards/ReferralPopup.h"
+#include "engine/tween/tweens.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -70,6 +72,15 @@ void PopupManager::ClaimPrize() {
   game.PlayGetCoinClip();
   game.SetUiElements();
   claimPrizePopup->SetActive(false);
+  if (MainMenuScript::instance && MainMenuScript::instance->coinCounter)
+    StartCoroutine(EnlargeCoinCounter(MainMenuScript::instance->coinCounter->node()));
+}
+
+engine::Routine PopupManager::EnlargeCoinCounter(engine::Node& counter) {
+  engine::KillTweens(counter);
+  engine::ScaleTo(counter, 1.3f, 0.2f).SetTarget(counter);
+  co_await engine::WaitForSeconds(0.5);
+  engine::ScaleTo(counter, 1, 0.2f).SetTarget(counter);
 }
 
 void PopupManager::ShowPresentPopup() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "WebService_Scripts/Models/Result/InitialDataResults.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/text.h"
@@ -56,6 +57,8 @@ class PopupManager : public engine::Component, public engine::SingleInstance<Pop
   void OnDestroy() override;
 
  private:
+  engine::Routine EnlargeCoinCounter(engine::Node& counter);  // big for 0.5 s as the coins arrive
+
   int pendingCoins_ = 0;
 };
 

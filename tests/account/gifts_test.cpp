@@ -99,6 +99,11 @@ TEST_F(GiftsTest, TheDailyRewardAndTheSpiderShareTwentyFourHours) {
   ASSERT_TRUE(Claiming());
   EXPECT_EQ(Popups().claimCoinText->text, Shown("25"));
   Popups().ClaimPrize();
+  const engine::Node& counter = menu.coinCounter->node();
+  runtime.Advance(0.3);
+  EXPECT_GT(counter.localScale.x, 1.2f) << "the coin counter swells as the coins arrive";
+  runtime.Advance(0.6);
+  EXPECT_FLOAT_EQ(counter.localScale.x, 1) << "and is back 0.5 s later";
   EXPECT_FALSE(Gifts().dailyRewardButton->interactable);
   EXPECT_FALSE(menu.shopGlow->activeSelf());
   Gifts().Close();
