@@ -23,6 +23,7 @@
 #include "engine/sdl/screenshot.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/screen.h"
 #include "engine/util/data_folder.h"
 #include "engine/util/random.h"
 
@@ -75,6 +76,7 @@ class DesktopApp {
   bool Frame() {
     engine::sdl::FramePacer pacer;
     pacer.Start();
+    engine::SetWindowShape(window_.drawableSize());  // a landscape window widens screens laid out for it
     bool open = engine::sdl::PumpEvents(window_, runtime_.input());
     KeepAwake(runtime_.platform().neverSleep);
     if (script_) {

@@ -9,6 +9,7 @@
 #include "engine/sdl/quad.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 
 namespace engine::sdl {
@@ -33,6 +34,7 @@ Renderer::Renderer(Window& window, const std::filesystem::path& contentFolder,
 
 void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) {
   SDL_Renderer& renderer = sdl();
+  screen_ = ScreenSize();
   letterbox_ = window_.letterbox();
   SDL_RenderSetClipRect(&renderer, nullptr);
   if (!CanvasCoversWindow()) {  // the canvas's own fill does the rest
@@ -45,7 +47,7 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
   auto first = commands.end();
   while (first != commands.begin() && !HidesCanvas(*std::prev(first), screenToWindow)) --first;
   if (first == commands.begin()) {
-    DrawQuad(renderer, nullptr, screenToWindow, Rect{0, 0, kDesignSize.x, kDesignSize.y}, Rect{},
+    DrawQuad(renderer, nullptr, screenToWindow, Rect{0, 0, screen_.x, screen_.y}, Rect{},
              Color{background.r, background.g, background.b, 1});
   } else {
     --first;
@@ -72,7 +74,7 @@ bool Renderer::HidesCanvas(const DrawCommand& command, const Affine& screenToWin
   if (!pictures_.Get(command.picture).opaque()) return false;
   const SDL_FRect target =
       UnturnedTarget(toWindow, Rect{-command.size.x / 2, -command.size.y / 2, command.size.x, command.size.y});
-  const Vec2 from = letterbox_.ToWindow({0, 0}), to = letterbox_.ToWindow(kDesignSize);
+  const Vec2 from = letterbox_.ToWindow({0, 0}), to = letterbox_.ToWindow(screen_);
   // Covered as drawn exactly (a graphics card) and as cut to whole pixels (SDL's software copy).
   const int left = static_cast<int>(target.x), top = static_cast<int>(target.y);
   return target.x <= from.x && target.y <= from.y && target.x + target.w >= to.x && target.y + target.h >= to.y &&
@@ -83,7 +85,7 @@ bool Renderer::HidesCanvas(const DrawCommand& command, const Affine& screenToWin
 bool Renderer::CanvasCoversWindow() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(&sdl(), &width, &height);
-  const Vec2 to = letterbox_.ToWindow(kDesignSize);
+  const Vec2 to = letterbox_.ToWindow(screen_);
   // SDL fills a rectangle to whole pixels by cutting off fractions.
   return letterbox_.offset.x <= 0 && letterbox_.offset.y <= 0 && static_cast<int>(to.x) >= width &&
          static_cast<int>(to.y) >= height;
@@ -97,8 +99,8 @@ void Renderer::Present() {
 
 // The canvas (never the bars), narrowed to the command's screen rectangle when it has one.
 void Renderer::SetClip(const std::optional<Rect>& screenClip) {
-  const Rect screen = Intersect(Rect{0, 0, kDesignSize.x, kDesignSize.y},
-                                screenClip.value_or(Rect{0, 0, kDesignSize.x, kDesignSize.y}));
+  const Rect screen = Intersect(Rect{0, 0, screen_.x, screen_.y},
+                                screenClip.value_or(Rect{0, 0, screen_.x, screen_.y}));
   const Vec2 from = letterbox_.ToWindow({screen.x, screen.y});
   const Vec2 to = letterbox_.ToWindow({screen.x + screen.width, screen.y + screen.height});
   const SDL_Rect rect{static_cast<int>(std::floor(from.x)), static_cast<int>(std::floor(from.y)),

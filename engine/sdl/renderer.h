@@ -43,6 +43,7 @@ class Renderer {
   Pictures pictures_;
   TextRenderer text_;
   Letterbox letterbox_;
+  Vec2 screen_;  // the screen's design size for the frame being drawn
   std::vector<SDL_Vertex> lineVertices_;
   TexturePtr scratch_;  // for see-through lines
   SDL_Point scratchSize_{0, 0};

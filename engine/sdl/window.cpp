@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ui/screen.h"
+
 namespace engine::sdl {
 namespace {
 
@@ -40,10 +42,15 @@ Window::Window(const WindowOptions& options) {
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
-Letterbox Window::letterbox() const {
+Vec2 Window::drawableSize() const {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  return FitDesign(width, height);
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Letterbox Window::letterbox() const {
+  const Vec2 size = drawableSize();
+  return FitDesign(static_cast<int>(size.x), static_cast<int>(size.y), ScreenSize());
 }
 
 Vec2 Window::PointerToDesign(int x, int y) const {

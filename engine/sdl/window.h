@@ -1,5 +1,5 @@
-// The game's window: portrait, resizable, F11 for full screen, with a renderer that draws the
-// design canvas letterboxed into it.
+// The game's window: portrait at first, resizable, F11 for full screen, with a renderer that draws
+// the screen letterboxed into it.
 #pragma once
 
 #include "engine/sdl/handles.h"
@@ -20,7 +20,8 @@ class Window {
   SDL_Window& window() { return *window_; }
   SDL_Renderer& renderer() { return *renderer_; }
 
-  Letterbox letterbox() const;               // for the current output size
+  Vec2 drawableSize() const;                 // the output size in pixels
+  Letterbox letterbox() const;               // the screen (engine/ui/screen.h) in the output
   Vec2 PointerToDesign(int x, int y) const;  // an event's window point, in design pixels
   void ToggleFullScreen();
   bool vsync() const { return vsync_; }

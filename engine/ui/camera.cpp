@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/ui/screen.h"
 
 namespace engine {
 
@@ -12,8 +13,6 @@ std::vector<Camera*>& EnabledCameras() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
-
-constexpr Affine kCanvasToScreen{1, 0, 0, -1, kDesignWidth / 2, kDesignHeight / 2};
 
 bool UnderCanvas(const Node& node) {
   for (const Node* n = &node; n; n = n->parent()) {
@@ -24,7 +23,7 @@ bool UnderCanvas(const Node& node) {
 
 // The chain from the nearest Canvas down to the node; the canvas node itself sits at the centre.
 Affine CanvasLocalToScreen(const Node& node) {
-  if (node.GetComponent<Canvas>()) return kCanvasToScreen;
+  if (node.GetComponent<Canvas>()) return CanvasToScreenMatrix();
   return CanvasLocalToScreen(*node.parent()) * node.LocalMatrix();
 }
 }  // namespace
@@ -42,7 +41,8 @@ Affine WorldToScreenMatrix() {
   Camera* camera = Camera::main();
   float ppu = camera ? camera->pixelsPerUnit() : 1;
   Vec3 centre = camera ? camera->node().worldPosition() : Vec3{};
-  return {ppu, 0, 0, -ppu, kDesignWidth / 2 - centre.x * ppu, kDesignHeight / 2 + centre.y * ppu};
+  const Vec2 screen = ScreenSize();
+  return {ppu, 0, 0, -ppu, screen.x / 2 - centre.x * ppu, screen.y / 2 + centre.y * ppu};
 }
 
 Vec2 WorldToScreen(Vec3 world) { return WorldToScreenMatrix().Apply(world.xy()); }
@@ -52,9 +52,14 @@ Vec3 ScreenToWorld(Vec2 screen, float depth) {
   return {p.x, p.y, depth};
 }
 
-Vec2 CanvasToScreen(Vec2 canvas) { return kCanvasToScreen.Apply(canvas); }
+Affine CanvasToScreenMatrix() {
+  const Vec2 screen = ScreenSize();
+  return {1, 0, 0, -1, screen.x / 2, screen.y / 2};
+}
 
-Vec2 ScreenToCanvas(Vec2 screen) { return kCanvasToScreen.Inverse().Apply(screen); }
+Vec2 CanvasToScreen(Vec2 canvas) { return CanvasToScreenMatrix().Apply(canvas); }
+
+Vec2 ScreenToCanvas(Vec2 screen) { return CanvasToScreenMatrix().Inverse().Apply(screen); }
 
 Affine LocalToScreen(const Node& node) {
   if (UnderCanvas(node)) return CanvasLocalToScreen(node);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/screen_walk.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toast.h"
@@ -11,7 +12,7 @@
 namespace engine {
 
 namespace {
-constexpr Vec2 kToastCentre{kDesignWidth / 2, kDesignHeight - 240};
+constexpr float kToastAboveBottom = 240;
 constexpr Vec2 kToastSize{900, 120};
 
 DrawCommand Base(const NodeView& view, const Graphic& graphic, DrawCommand::Kind kind) {
@@ -69,7 +70,8 @@ void CollectDrawList(const SceneManager& scenes, const ToastQueue& toasts, std::
   if (const Toast* toast = toasts.current()) {
     DrawCommand command;
     command.kind = DrawCommand::Kind::Toast;
-    command.transform = Affine{1, 0, 0, -1, kToastCentre.x, kToastCentre.y};
+    const Vec2 screen = ScreenSize();
+    command.transform = Affine{1, 0, 0, -1, screen.x / 2, screen.y - kToastAboveBottom};
     command.size = kToastSize;
     command.color = {0.1f, 0.1f, 0.1f, 0.85f};
     command.toastText = toast->text;

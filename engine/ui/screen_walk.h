@@ -41,7 +41,7 @@ template <class Visit>
 void WalkNode(const Node& node, const NodeView& parent, Visit& visit) {
   if (!node.activeSelf() || node.isDestroyed()) return;
   const bool canvas = node.GetComponent<Canvas>() != nullptr;
-  Affine canvasMatrix{1, 0, 0, -1, kDesignWidth / 2, kDesignHeight / 2};
+  const Affine canvasMatrix = canvas ? CanvasToScreenMatrix() : Affine{};
   NodeView view{node, canvas ? canvasMatrix : parent.toScreen * node.LocalMatrix(),
                 canvas ? canvasMatrix : parent.worldToScreen, parent.alpha,
                 parent.flip * std::cos(node.rotationY * kPi / 180), parent.clip, parent.raycasts};

@@ -4,6 +4,8 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/grid_layout.h"
+#include "engine/ui/screen.h"
+#include "ui/LandscapeLayout.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -23,6 +25,27 @@ engine::Button& PagingButton(engine::Node& parent, std::string name, std::string
   button.node().AddComponent<engine::CanvasGroup>();  // dims the whole button when it cannot page
   if (stepped) ui::Label(button.node(), "Step", caption, {80, 50}, {0, -30}, 40, engine::Color::White(), true);
   return button;
+}
+
+// On a landscape screen the tiles take the right half; the season's captions and the paging
+// buttons stand one above the other on the left, and the close button keeps its corner.
+void LayOutForLandscape(engine::Node& panel) {
+  const auto leftHalf = [](float y, float height) {
+    return [y, height](engine::Vec2 screen) {
+      return ui::Spot{{-screen.x / 4, y}, {screen.x / 2 - 200, height}};
+    };
+  };
+  ui::LandscapeLayout layout;
+  layout.AddBlock(panel, {"Close"}, {-445, 800}, {120, 120}, [](engine::Vec2 screen) {
+    return ui::Spot{{-screen.x / 2 + 110, 800}, {120, 120}};
+  });
+  layout.AddBlock(panel, {"Header", "SeasonNumber", "SeasonName", "SeasonCount"}, {0, 672}, {900, 425},
+                  leftHalf(300, 510));
+  layout.AddBlock(panel, {"Paging"}, {0, -850}, {950, 150}, leftHalf(-400, 180));
+  layout.AddBlock(panel, {"Board"}, {0, -160}, {980, 1240}, [](engine::Vec2 screen) {
+    return ui::Spot{{screen.x / 4, -20}, {screen.x / 2 - 120, 1800}};
+  });
+  ui::LayOutForLandscape(panel, std::move(layout));
 }
 
 }  // namespace
@@ -55,7 +78,9 @@ LevelSelectManager& BuildLevelSelectPanel(engine::Node& parent) {
   engine::Node& panel = parent.AddChild("LevelSelect");
   panel.drawOrder = 30;
   panel.SetActive(false);  // opening builds the current season
-  ui::Picture(panel, "Backdrop", "bg_menu", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0}).raycastTarget = true;
+  engine::Image& backdrop = ui::Picture(panel, "Backdrop", "bg_menu", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0});
+  backdrop.raycastTarget = true;
+  backdrop.node().AddComponent<engine::ScreenCover>();
   auto& manager = panel.AddComponent<LevelSelectManager>();
 
   engine::Node& header = ui::Picture(panel, "Header", "panel_header", {700, 170}, {40, 800}).node();
@@ -85,6 +110,7 @@ LevelSelectManager& BuildLevelSelectPanel(engine::Node& parent) {
   manager.prevSeasonButton = &PagingButton(paging, "Prev", "icon_next", 220, "", [&manager] { manager.ChangeSeason(-1); });
   manager.nextSeasonButton = &PagingButton(paging, "Next", "icon_prev", -220, "", [&manager] { manager.ChangeSeason(1); });
   manager.next5SeasonButton = &PagingButton(paging, "Next5", "icon_prev", -400, "۵", [&manager] { manager.ChangeSeason(5); });
+  LayOutForLandscape(panel);
   return manager;
 }
 

@@ -18,10 +18,12 @@
 #include "effects/ParticleScripts.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/screen.h"
 #include "hints/CookieHelpScript.h"
 #include "social/AskFriendScript.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
+#include "ui/LandscapeLayout.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -37,10 +39,22 @@ constexpr engine::Vec2 kBoardSize{1040, 720};
 constexpr engine::Vec2 kWord{0, -75};
 constexpr engine::Vec2 kWheel{0, -540};
 constexpr float kWheelWidth = 700;
+// What lies under the board in portrait: the traced word, the wheel, the hints beside it, the cup
+// and the ask-a-friend button under them.
+constexpr engine::Vec2 kPlayCentre{0, -475};
+constexpr engine::Vec2 kPlaySize{1020, 950};
+// On a landscape screen: the room of a top bar part (it keeps its size), and of each half under
+// the bar.
+constexpr engine::Vec2 kTopBarPart{400, 140};
+constexpr float kLandscapeMiddleY = -85;
+constexpr float kLandscapeRoomHeight = 1600;
+constexpr float kLandscapeMargin = 120;
 
 void BuildBackground(engine::Node& canvas) {
   AddPicture(canvas, "Background", IsNightTime() ? "stage_night_1" : "stage_day_1", engine::Color::Bytes(86, 70, 160),
-             {engine::kDesignWidth, engine::kDesignHeight});
+             {engine::kDesignWidth, engine::kDesignHeight})
+      .node()
+      .AddComponent<engine::ScreenCover>();
 }
 
 void BuildTopBar(engine::Node& canvas, CookieGameplayScripts& controller) {
@@ -92,8 +106,10 @@ void BuildAskFriend(engine::Node& canvas) {
 }
 
 void BuildCup(engine::Node& canvas, CoinBoxScript& coinBox) {
-  engine::Node& cupNode = canvas.AddChild("Cup");
-  cupNode.localPosition = {-420, -780, 0};
+  // The jar pulses its own scale, so a landscape screen scales the spot it stands on instead.
+  engine::Node& spot = canvas.AddChild("CupSpot");
+  spot.localPosition = {-420, -780, 0};
+  engine::Node& cupNode = spot.AddChild("Cup");
   cupNode.size = {180, 212};
   auto& cup = cupNode.AddComponent<CupDummyAnswer>();
   engine::Image& picture = AddPicture(cupNode, "Jar", "cup", palette::kOrange, {180, 212});
@@ -128,6 +144,35 @@ void WireResultPopup(engine::Node& canvas, CookieGameplayScripts& controller, Sh
   };
 }
 
+// On a landscape screen the board takes the left half and the wheel, with the traced word, the
+// hints and the cup, the right; the top bar spreads across the width.
+void LayOutForLandscape(engine::Node& canvas, CoinBoxScript& coinBox) {
+  // A top bar part keeps its size; `across` places its centre from -1 (left edge) to 1 (right).
+  const auto onTopBar = [](float across, float inset) {
+    return [across, inset](engine::Vec2 screen) {
+      const float x = across * (screen.x / 2 - inset);
+      return ui::Spot{{x, kTopBar.y}, kTopBarPart};
+    };
+  };
+  const auto half = [](float side) {
+    return [side](engine::Vec2 screen) {
+      return ui::Spot{{side * screen.x / 4, kLandscapeMiddleY}, {screen.x / 2 - kLandscapeMargin, kLandscapeRoomHeight}};
+    };
+  };
+  ui::LandscapeLayout layout;
+  layout.AddBlock(canvas, {"Back"}, {-440, kTopBar.y}, kTopBarPart, onTopBar(-1, 110));
+  layout.AddBlock(canvas, {"CaptionPlate", "LevelCaption"}, {-90, kTopBar.y}, kTopBarPart, [](engine::Vec2 screen) {
+    return ui::Spot{{-screen.x / 4, kTopBar.y}, kTopBarPart};
+  });
+  layout.AddBlock(canvas, {"CoinBox"}, {340, kTopBar.y}, kTopBarPart, onTopBar(1, 220));
+  layout.AddBlock(canvas, {"BoardPlate", "Tiles", "Praise", "SeasonCanvas"}, kBoard, kBoardSize, half(-1));
+  layout.AddBlock(canvas, {"WordPlate", "Wheel", "Hints", "CupSpot", "AskFriend"}, kPlayCentre, kPlaySize, half(1));
+  // The key cells' coins fly to the coin box wherever it went.
+  ui::LayOutForLandscape(canvas, std::move(layout), [&coinBox] {
+    if (TileManager::instance) TileManager::instance->coinContainerPosition = coinBox.node().worldPosition();
+  });
+}
+
 }  // namespace
 
 void BuildCookieMode(engine::Node& root) {
@@ -144,7 +189,6 @@ void BuildCookieMode(engine::Node& root) {
   CoinBoxScript& coinBox = BuildCoinBox(canvas, kTopBar.y);
   controller.txtCoinCount = coinBox.coinText;
   BuildBoard(canvas);
-  TileManager::instance->coinContainerPosition = coinBox.node().worldPosition();
   BuildWordPlate(canvas, controller);
   BuildLetterWheel(canvas, kWheel, kWheelWidth);
   BuildHints(canvas);
@@ -162,6 +206,7 @@ void BuildCookieMode(engine::Node& root) {
   StoryTeller& story = BuildStoryTeller(canvas);
   story.node().drawOrder = 95;
   story.levelMusic = controller.audioSource;
+  LayOutForLandscape(canvas, coinBox);
 }
 
 }  // namespace tarvix

@@ -2,6 +2,7 @@
 // invisible full-screen next button and the skip button.
 #include "effects/TextFade.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/screen.h"
 #include "story/StoryCharacterTalk.h"
 #include "story/StoryTeller.h"
 #include "ui/Widgets.h"
@@ -16,7 +17,9 @@ StoryTeller& BuildStoryTeller(engine::Node& parent) {
 
   engine::Node& overlay = holder.AddChild("Overlay");
   teller.overlay = &overlay;
-  ui::Picture(overlay, "Backdrop", "bg_story", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0}).raycastTarget = true;
+  engine::Image& backdrop = ui::Picture(overlay, "Backdrop", "bg_story", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0});
+  backdrop.raycastTarget = true;
+  backdrop.node().AddComponent<engine::ScreenCover>();
 
   teller.titleText = &ui::Label(overlay, "Title", "", {960, 260}, {0, 560}, 92, engine::Color::White(), true);
   teller.placeText = &ui::Label(overlay, "Place", "", {900, 100}, {0, 400}, 58, ui::palette::kGold);
@@ -45,6 +48,7 @@ StoryTeller& BuildStoryTeller(engine::Node& parent) {
   auto& next = ui::Picture(overlay, "Next", "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
                            engine::Color::Clear());
   next.raycastTarget = true;
+  next.node().AddComponent<engine::ScreenCover>();  // a tap anywhere goes on
   teller.nextButton = &next.node().AddComponent<engine::Button>();
   teller.skipButton = &ui::PushButton(overlay, "Skip", "button_small_purple", {260, 120}, {380, 860},
                                       engine::Color::White(), "رد کردن", [&teller] { teller.HideStory(); })

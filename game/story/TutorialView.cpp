@@ -1,6 +1,7 @@
 // The tutorial's nodes: the dimming panel, the container of copies above it, the guide with the
 // speech bubble, the invisible full-screen next button and the hand, all hidden at first.
 #include "engine/ui/camera.h"
+#include "engine/ui/screen.h"
 #include "story/TutorialHand.h"
 #include "story/TutorialScript.h"
 #include "ui/Widgets.h"
@@ -24,6 +25,7 @@ TutorialScript& BuildTutorial(engine::Node& parent) {
   auto& next = ui::Picture(holder, "Next", "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
                            engine::Color::Clear());
   next.raycastTarget = true;
+  next.node().AddComponent<engine::ScreenCover>();
   tutorial.nextButton = &next.node().AddComponent<engine::Button>();
 
   engine::Node& hand = ui::Picture(holder, "Hand", "icon_hand", {470, 560}, {0, 0}).node();

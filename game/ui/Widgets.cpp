@@ -2,6 +2,7 @@
 
 #include "engine/text/persian.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/screen.h"
 
 namespace tarvix::ui {
 
@@ -55,6 +56,7 @@ Node& DimLayer(Node& parent, std::string name) {
   auto& dim = Picture(parent, std::move(name), "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
                       palette::kDim);
   dim.raycastTarget = true;
+  dim.node().AddComponent<engine::ScreenCover>();  // wider screens are dimmed to their edges
   return dim.node();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line_renderer.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toast.h"
 
@@ -114,6 +115,42 @@ TEST_F(DrawListTest, ToastsLastTheirLengthAndQueue) {
   EXPECT_EQ(ToastShown(), "second");
   runtime.Advance(0.2);
   EXPECT_EQ(ToastShown(), "");
+}
+
+// A landscape window widens only a screen with an active layout, which is told of each change;
+// the canvas, full-screen covers and toasts follow the screen's centre and size.
+TEST_F(DrawListTest, ALandscapeWindowWidensOnlyAScreenLaidOutForIt) {
+  struct PortraitAgain {
+    ~PortraitAgain() { SetWindowShape({}); }
+  } portraitAgain;
+  SetWindowShape({1920, 1080});
+  EXPECT_EQ(ScreenSize(), (Vec2{1080, 1920}));  // nothing here is laid out for landscape yet
+
+  Node& backdrop = canvas.AddChild("Backdrop");
+  backdrop.AddComponent<Image>("sky");
+  backdrop.AddComponent<ScreenCover>();
+  std::vector<Vec2> arranged;
+  Node& owner = canvas.AddChild("Layout");
+  owner.AddComponent<ScreenLayout>().arrange = [&arranged](Vec2 screen) { arranged.push_back(screen); };
+  runtime.AdvanceFrames(1);
+  const Vec2 wide{1920 * 1920 / 1080.f, 1920};
+  ASSERT_EQ(arranged, std::vector<Vec2>{wide});
+  EXPECT_TRUE(IsLandscapeScreen());
+  EXPECT_EQ(CanvasToScreen({0, 0}), (Vec2{wide.x / 2, 960}));
+  EXPECT_FLOAT_EQ(backdrop.size.x, wide.x);  // covers, at the design's aspect
+  EXPECT_FLOAT_EQ(backdrop.size.y, wide.x * 1920 / 1080);
+  ShowToast("wide", ToastLength::Short);
+  EXPECT_FLOAT_EQ(Draw().back().transform.tx, wide.x / 2);
+
+  SetWindowShape({1080, 1920});
+  runtime.AdvanceFrames(2);
+  EXPECT_EQ(arranged.back(), (Vec2{1080, 1920}));
+  EXPECT_EQ(arranged.size(), 2u);  // once per change, not once per frame
+  EXPECT_EQ(backdrop.size, (Vec2{1080, 1920}));
+
+  SetWindowShape({1920, 1080});
+  owner.SetActive(false);  // the layout's part of the screen is gone
+  EXPECT_EQ(ScreenSize(), (Vec2{1080, 1920}));
 }
 
 TEST(GridLayout, PlacesActiveChildrenRowByRow) {

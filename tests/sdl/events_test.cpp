@@ -9,6 +9,8 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/platform/platform.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/screen.h"
 
 namespace {
 
@@ -74,6 +76,30 @@ TEST_F(EventsTest, MouseIsTheFingerInDesignPixels) {
   Mouse(SDL_MOUSEBUTTONUP, 50, 0);
   PumpAndStep();
   EXPECT_FALSE(runtime_.input().pointerHeld());
+}
+
+// On a landscape window a screen laid out for it fills the window, and the finger is in its
+// wider design pixels.
+TEST_F(EventsTest, OnALandscapeScreenTheFingerIsInItsWiderDesignPixels) {
+  window_.emplace(engine::sdl::WindowOptions{960, 540, false, true});
+  runtime_.scenes().root().AddChild("Layout").AddComponent<engine::ScreenLayout>();
+  engine::SetWindowShape(window_->drawableSize());
+  struct PortraitAgain {
+    ~PortraitAgain() { engine::SetWindowShape({}); }
+  } portraitAgain;
+  const float wide = 1920 * 960 / 540.f;
+  ASSERT_FLOAT_EQ(engine::ScreenSize().x, wide);
+
+  Mouse(SDL_MOUSEBUTTONDOWN, 480, 270);
+  PumpAndStep();
+  EXPECT_NEAR(runtime_.input().pointerPosition().x, wide / 2, 0.01f);
+  EXPECT_NEAR(runtime_.input().pointerPosition().y, 960, 0.01f);
+  Mouse(SDL_MOUSEMOTION, 960, 540);
+  PumpAndStep();
+  EXPECT_NEAR(runtime_.input().pointerPosition().x, wide, 0.01f);
+  EXPECT_NEAR(runtime_.input().pointerPosition().y, 1920, 0.01f);
+  Mouse(SDL_MOUSEBUTTONUP, 960, 540);
+  PumpAndStep();
 }
 
 TEST_F(EventsTest, EscapeIsTheBackKeyAndClosingEndsTheRun) {

@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/screen.h"
 #include "ui/Widgets.h"
 
 namespace tarvix {
@@ -16,8 +17,10 @@ engine::Node& BuildClip(InGameClipVideo& provider, float clipSeconds) {
   engine::Node& overlay = engine::Runtime::Current().scenes().persistentRoot().AddChild("RewardedVideo");
   overlay.AddComponent<engine::Canvas>();
   overlay.drawOrder = 1000;  // over every screen
-  ui::Picture(overlay, "Backdrop", "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
-              engine::Color::Bytes(24, 14, 48)).raycastTarget = true;
+  engine::Image& backdrop = ui::Picture(overlay, "Backdrop", "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
+                                        engine::Color::Bytes(24, 14, 48));
+  backdrop.raycastTarget = true;
+  backdrop.node().AddComponent<engine::ScreenCover>();
   ui::Picture(overlay, "Rays", "rays", {1300, 1300}, {0, 200}, engine::Color::Bytes(255, 220, 120, 120));
   auto& player = overlay.AddComponent<VideoClipPlayer>();
   player.provider = &provider;
