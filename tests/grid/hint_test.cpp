@@ -29,6 +29,26 @@ TEST_F(GridScreenTest, LetterHintIsPaidAtItsPriceAndRefusedBelowButAlwaysReporte
   }
 }
 
+TEST_F(GridScreenTest, TheOtherHintsArePaidAtTheirPriceAndRefusedOneCoinShortUnreported) {
+  struct Case { const char* helpType; void (HintScript::*press)(); int price; };
+  for (const Case& c : {Case{"WordHint", &HintScript::WordHint, 60}, Case{"ShuffleHint", &HintScript::ShuffleHint, 50},
+                        Case{"MeaningHint", &HintScript::MeaningHint, 90}}) {
+    for (const bool enough : {true, false}) {
+      Open(GameplayModes::DonutMode_1, 4);
+      Coins() = enough ? c.price : c.price - 1;
+      const std::vector<std::string> before = Letters();
+      const int events = EventsWith(c.helpType);
+      (Hints().*c.press)();
+      runtime.Advance(0.6);  // long enough for a move to land, short of a finished level's reward
+      EXPECT_EQ(Coins(), enough ? 0 : c.price - 1) << c.helpType << " " << enough;
+      EXPECT_EQ(EventsWith(c.helpType), events + (enough ? 1 : 0)) << c.helpType << " " << enough;
+      if (!enough) {
+        EXPECT_EQ(Letters(), before) << c.helpType;
+      }
+    }
+  }
+}
+
 TEST_F(GridScreenTest, TheTutorialGivesHintsForNothing) {
   Open(GameplayModes::DonutMode_1, 4);
   Coins() = 0;
