@@ -14,6 +14,9 @@ port="${TARVIX_ONLINE_PORT:-18743}"
 server=("$build/server/tarvix-server" --data-dir "$data" --plain-http --listen "127.0.0.1:$port"
         --levels "$repo/tests/online/data/demo-levels.json")
 "${server[@]}" admin set OnlineConfig.GameTime 20 > /dev/null
+# A script plays on fixed frames, faster than the wall clock the server judges by: its records
+# would come before the match could have ended.
+"${server[@]}" admin set RecordSlack 60 > /dev/null
 "${server[@]}" > "$data/server.log" 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$data"' EXIT

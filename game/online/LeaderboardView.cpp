@@ -23,10 +23,11 @@ void BuildLeaderboard(engine::Node& canvas) {
   ui::Picture(*card.Find("Close"), "Icon", "icon_close", {64, 64}, {0, 0});
 
   ui::Card(card, "Stats", {900, 320}, {0, 540});
-  // Labels and values start at the same top line so each value stands beside its label.
-  ui::Label(card, "StatsLabels", "رتبه\nمسابقه‌ها\nبرد\nلیگ\nتارویکس", {300, 280}, {260, 560}, 34, palette::kInk)
+  // Labels and values start at the same top line, just inside the card, so each value stands
+  // beside its label and the first row clears the frame.
+  ui::Label(card, "StatsLabels", "رتبه\nمسابقه‌ها\nبرد\nلیگ\nتارویکس", {300, 280}, {260, 545}, 34, palette::kInk)
       .verticalAlign = engine::VerticalAlign::Top;
-  board.tabloValuesText = &ui::Label(card, "StatsValues", "", {300, 280}, {-20, 560}, 34, palette::kTitle, true);
+  board.tabloValuesText = &ui::Label(card, "StatsValues", "", {300, 280}, {-20, 545}, 34, palette::kTitle, true);
   board.tabloValuesText->verticalAlign = engine::VerticalAlign::Top;
   board.nextLeagueText = &ui::Label(card, "NextLeague", "", {380, 80}, {-250, 620}, 32, palette::kInk);
   board.progressText = &ui::Label(card, "Progress", "", {380, 80}, {-250, 520}, 36, palette::kTitle, true);
