@@ -37,16 +37,17 @@ using engine::Node;
 struct ModeCard {
   GameplayModes mode;
   std::size_t nameIndex;  // in modeNames
+  const char* englishName;
   const char* picture;
   float y;
 };
 
 constexpr ModeCard kModeCards[] = {
-    {GameplayModes::CookieMode, 1, "button_orange", 470},
-    {GameplayModes::DonutMode_1, 0, "button_blue", 220},
-    {GameplayModes::BonzaMode, 2, "button_purple", -30},
-    {GameplayModes::DonutMode_2, 3, "button_green", -280},
-    {GameplayModes::JellyMode, 8, "button_red", -530},
+    {GameplayModes::CookieMode, 1, "Sweets", "button_orange", 470},
+    {GameplayModes::DonutMode_1, 0, "Jam", "button_blue", 220},
+    {GameplayModes::BonzaMode, 2, "Candy", "button_purple", -30},
+    {GameplayModes::DonutMode_2, 3, "Snacks", "button_green", -280},
+    {GameplayModes::JellyMode, 8, "Story", "button_red", -530},
 };
 
 engine::Text& CounterPlate(Node& parent, std::string name, std::string icon, float x) {
@@ -65,19 +66,33 @@ Node& RoundButton(Node& parent, std::string name, std::string plate, std::string
   return button.node();
 }
 
-// The home page's words in each edition.
-struct HomeTexts {
+// The hub's own words in each edition.
+struct HubTexts {
   const char* logo;
   const char* tagline;
   const char* play;
   const char* online;
+  const char* boardTitle;
+  const char* boardHint;
+  const char* shopTitle;
+  const char* shopGifts;
+  const char* giftsButton;
+  const char* spider;
+  const char* modesTitle;
+  const char* jelly;
+  const char* loading;
   bool english;
 };
 
-constexpr HomeTexts kPersianHome{"تارویکس", "بازی کلمات، قصه و مسابقه", "بازی", "بازی آنلاین", false};
-constexpr HomeTexts kEnglishHome{"Tarvix", "Words, stories and races", "Play", "Online", true};
+constexpr HubTexts kPersianHub{"تارویکس", "بازی کلمات، قصه و مسابقه", "بازی", "بازی آنلاین", "جدول امتیازها",
+                               "با حساب خودت در جدول هفته رقابت کن", "فروشگاه", "هر روز سکه هدیه بگیر", "هدیه ها",
+                               "هدیه امروزت را بگیر!",
+                               "انتخاب بخش", "پازل ژله‌ای", "در حال بارگذاری...", false};
+constexpr HubTexts kEnglishHub{"Tarvix", "Words, stories and races", "Play", "Online", "Leaderboard",
+                               "Race this week's board with your own account", "Shop", "Free coins every day", "Gifts", "Take today's gift!",
+                               "Choose a part", "Jelly puzzle", "Loading...", true};
 
-void BuildHomePage(Node& home, MainMenuScript& menu, const HomeTexts& texts) {
+void BuildHomePage(Node& home, MainMenuScript& menu, const HubTexts& texts) {
   ui::Picture(home, "Rays", "rays", {1300, 1300}, {0, 300}, Color::Bytes(255, 220, 150, 110));
   ui::Label(home, "Logo", texts.logo, {1000, 260}, {0, 600}, 190, ui::palette::kOrange, true);
   ui::Label(home, "Tagline", texts.tagline, {900, 100}, {0, 450}, 56, ui::palette::kTitle);
@@ -99,20 +114,20 @@ void BuildHomePage(Node& home, MainMenuScript& menu, const HomeTexts& texts) {
   });
 }
 
-void BuildLeaderboardPage(Node& page) {
+void BuildLeaderboardPage(Node& page, const HubTexts& texts) {
   Node& card = ui::Card(page, "Board", {920, 1100}, {0, 40});
   ui::Picture(card, "Badge", "league_badge", {220, 220}, {0, 400});
-  ui::Label(card, "Title", "جدول امتیازها", {800, 120}, {0, 240}, 76, ui::palette::kTitle, true);
-  ui::Label(card, "Hint", "با حساب خودت در جدول هفته رقابت کن", {800, 100}, {0, 120}, 44, ui::palette::kInk);
+  ui::Label(card, "Title", texts.boardTitle, {800, 120}, {0, 240}, 76, ui::palette::kTitle, true);
+  ui::Label(card, "Hint", texts.boardHint, {800, 100}, {0, 120}, 44, ui::palette::kInk);
 }
 
-void BuildShopPage(Node& page, MainMenuScript& menu) {
-  ui::Label(page, "Title", "فروشگاه", {800, 120}, {0, 620}, 84, ui::palette::kTitle, true);
-  menu.spider = &BuildSpider(page);
+void BuildShopPage(Node& page, MainMenuScript& menu, const HubTexts& texts) {
+  ui::Label(page, "Title", texts.shopTitle, {800, 120}, {0, 620}, 84, ui::palette::kTitle, true);
+  menu.spider = &BuildSpider(page, texts.spider);
   Node& card = ui::Card(page, "Gifts", {900, 420}, {0, -400});
   ui::Picture(card, "Chest", "chest_closed", {220, 220}, {-270, 40});
-  ui::Label(card, "Text", "هر روز سکه هدیه بگیر", {540, 100}, {130, 110}, 46, ui::palette::kTitle, true);
-  ui::PushButton(card, "Open", "button_green", {460, 140}, {130, -50}, Color::White(), "هدیه ها", [] {
+  ui::Label(card, "Text", texts.shopGifts, {540, 100}, {130, 110}, 46, ui::palette::kTitle, true);
+  ui::PushButton(card, "Open", "button_green", {460, 140}, {130, -50}, Color::White(), texts.giftsButton, [] {
     if (PopupManager::instance) PopupManager::instance->ShowPrizeList();
   });
 }
@@ -151,7 +166,7 @@ void BuildTabBar(Node& main, MainMenuScript& menu) {
   menu.tabButtons[static_cast<std::size_t>(Tab::Home)].image->picture = "button_round_orange";
 }
 
-void BuildMainPanel(Node& canvas, MainMenuScript& menu, const HomeTexts& texts) {
+void BuildMainPanel(Node& canvas, MainMenuScript& menu, const HubTexts& texts) {
   Node& main = canvas.AddChild("MainPanel");
   menu.mainPanel = &main;
   Node& pages = main.AddChild("Pages");
@@ -161,19 +176,20 @@ void BuildMainPanel(Node& canvas, MainMenuScript& menu, const HomeTexts& texts) 
   Node& home = pages.AddChild("HomePage");
   Node& shop = pages.AddChild("ShopPage");
   shop.localPosition = {engine::kDesignWidth, 0, 0};
-  BuildLeaderboardPage(board);
+  BuildLeaderboardPage(board, texts);
   BuildHomePage(home, menu, texts);
-  BuildShopPage(shop, menu);
+  BuildShopPage(shop, menu, texts);
   BuildTabBar(main, menu);
   main.AddComponent<SwipeMenuScript>();
 }
 
-void BuildModeCard(Node& panel, MainMenuScript& menu, LockScript& locks, const ModeCard& card) {
+void BuildModeCard(Node& panel, MainMenuScript& menu, LockScript& locks, const ModeCard& card, bool english) {
   const std::string name(ToString(card.mode));
   auto& button = ui::PushButton(panel, name, card.picture, {880, 220}, {0, card.y}, Color::White(), "",
                                 [&menu, name] { menu.SelectMode(name); });
   Node& face = button.node();
-  ui::Label(face, "Name", modeNames[card.nameIndex], {460, 110}, {110, 24}, 68, Color::White(), true);
+  const std::string caption = english ? std::string(card.englishName) : modeNames[card.nameIndex];
+  ui::Label(face, "Name", caption, {460, 110}, {110, 24}, 68, Color::White(), true);
   ModeButtonViews& views = menu.modeButtons[static_cast<std::size_t>(card.mode)];
   if (card.mode != GameplayModes::JellyMode) {
     for (std::size_t star = 0; star < 4; ++star)
@@ -189,22 +205,22 @@ void BuildModeCard(Node& panel, MainMenuScript& menu, LockScript& locks, const M
   locks.locks[static_cast<std::size_t>(card.mode)] = &lock;
 }
 
-void BuildModeSelect(Node& canvas, MainMenuScript& menu) {
+void BuildModeSelect(Node& canvas, MainMenuScript& menu, const HubTexts& texts) {
   Node& panel = canvas.AddChild("ModeSelect");
   panel.SetActive(false);
   menu.modeSelectPanel = &panel;
   Node& header = ui::Picture(panel, "Header", "panel_header", {760, 180}, {0, 690}).node();
-  ui::Label(header, "Title", "انتخاب بخش", {640, 120}, {0, 14}, 72, Color::White(), true);
+  ui::Label(header, "Title", texts.modesTitle, {640, 120}, {0, 14}, 72, Color::White(), true);
   auto& back = ui::PushButton(panel, "Back", "button_round_red", {120, 120}, {-440, 690}, Color::White(), "",
                               [&menu] { menu.CloseModeSelect(); });
   ui::Picture(back.node(), "Icon", "icon_back", {70, 70}, {0, 4});
   auto& locks = panel.AddComponent<LockScript>();
   menu.lockScript = &locks;
-  for (const ModeCard& card : kModeCards) BuildModeCard(panel, menu, locks, card);
+  for (const ModeCard& card : kModeCards) BuildModeCard(panel, menu, locks, card, texts.english);
   // The jelly puzzle keeps no levels to pick from: its card opens the puzzle at once.
   auto& jelly = ui::PushButton(panel, "JellyPuzzle", "button_purple", {880, 150}, {0, -770}, Color::White(), "",
                                [&menu] { menu.OpenJellyPuzzle(); });
-  ui::Label(jelly.node(), "Name", "پازل ژله‌ای", {560, 100}, {80, 4}, 60, Color::White(), true);
+  ui::Label(jelly.node(), "Name", texts.jelly, {560, 100}, {80, 4}, 60, Color::White(), true);
   ui::Picture(jelly.node(), "Icon", "jelly_tile", {110, 110}, {-330, 4});
   panel.AddComponent<ModeSelectScripts>();
 }
@@ -227,16 +243,16 @@ void BuildLockedModePanel(Node& canvas, MainMenuScript& menu) {
   panel.SetActive(false);
 }
 
-void BuildLoadingPanel(Node& canvas, MainMenuScript& menu) {
+void BuildLoadingPanel(Node& canvas, MainMenuScript& menu, const HubTexts& texts) {
   Node& panel = canvas.AddChild("Loading");
   panel.drawOrder = 200;
   menu.loadingPanel = &panel;
   ui::DimLayer(panel, "Dim");
-  ui::Label(panel, "Text", "در حال بارگذاری...", {800, 120}, {0, 0}, 64, Color::White(), true);
+  ui::Label(panel, "Text", texts.loading, {800, 120}, {0, 0}, 64, Color::White(), true);
   panel.SetActive(false);
 }
 
-void BuildHub(Node& root, const HomeTexts& texts) {
+void BuildHub(Node& root, const HubTexts& texts) {
   Node& canvas = root.AddChild("Canvas");
   canvas.AddComponent<engine::Canvas>();
   canvas.SetActive(false);  // the menu's Awake sees a complete tree
@@ -245,7 +261,7 @@ void BuildHub(Node& root, const HomeTexts& texts) {
   auto& menu = canvas.AddComponent<MainMenuScript>();
   menu.englishHub = texts.english;
   BuildMainPanel(canvas, menu, texts);
-  BuildModeSelect(canvas, menu);
+  BuildModeSelect(canvas, menu, texts);
   BuildLeaderboardPopup(canvas);
   menu.coinCounter = &CounterPlate(canvas, "Coins", "coin", 330);
   menu.starCounter = &CounterPlate(canvas, "Stars", "star_small", -330);
@@ -272,15 +288,15 @@ void BuildHub(Node& root, const HomeTexts& texts) {
       {popups.prizeListPopup->content, [&popups] { popups.prizeListPopup->Close(); }},
       {menu.settingsPopup->content, [&menu] { menu.settingsPopup->Close(); }},
   };
-  BuildLoadingPanel(canvas, menu);
+  BuildLoadingPanel(canvas, menu, texts);
   VideoAdManager::Ensure();
   canvas.SetActive(true);
 }
 
 }  // namespace
 
-void BuildMainMenu(Node& root) { BuildHub(root, kPersianHome); }
+void BuildMainMenu(Node& root) { BuildHub(root, kPersianHub); }
 
-void BuildMainMenuEnglish(Node& root) { BuildHub(root, kEnglishHome); }
+void BuildMainMenuEnglish(Node& root) { BuildHub(root, kEnglishHub); }
 
 }  // namespace tarvix

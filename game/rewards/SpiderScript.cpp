@@ -54,7 +54,7 @@ void SpiderScript::ClaimPrize() {
   if (MainMenuScript::instance) MainMenuScript::instance->SetShopButtonState();
 }
 
-SpiderScript& BuildSpider(engine::Node& shopPage) {
+SpiderScript& BuildSpider(engine::Node& shopPage, std::string_view caption) {
   engine::Node& holder = shopPage.AddChild("Spider");
   auto& script = holder.AddComponent<SpiderScript>();
   engine::Node& spider = holder.AddChild("Body");
@@ -70,7 +70,7 @@ SpiderScript& BuildSpider(engine::Node& shopPage) {
   engine::Node& prize = ui::Picture(spider, "Prize", "coin", {160, 160}, {0, -170}).node();
   script.prize = &prize;
   engine::Node& panel = ui::Picture(holder, "Panel", "caption_plate", {700, 120}, {0, -100}).node();
-  ui::Label(panel, "Text", "هدیه امروزت را بگیر!", {660, 100}, {0, 4}, 48, engine::Color::White(), true);
+  ui::Label(panel, "Text", caption, {660, 100}, {0, 4}, 48, engine::Color::White(), true);
   script.panel = &panel;
   spider.SetActive(false);
   prize.SetActive(false);

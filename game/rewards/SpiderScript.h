@@ -1,6 +1,8 @@
 // The shop's spider: once a day it comes down on its thread with a 25-coin present.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/button.h"
@@ -27,6 +29,6 @@ class SpiderScript : public engine::Component, public engine::SingleInstance<Spi
   void OnDestroy() override { ReleaseInstance(); }
 };
 
-SpiderScript& BuildSpider(engine::Node& shopPage);
+SpiderScript& BuildSpider(engine::Node& shopPage, std::string_view caption);
 
 }  // namespace tarvix
