@@ -2,6 +2,7 @@
 // real server on loopback.
 #include "Menu_Scripts/BackKeyConfirm.h"
 #include "Scenes/SceneRegistry.h"
+#include "rewards/ReferralPopup.h"
 #include "tests/account/account_fixture.h"
 
 namespace tarvix::testing {
@@ -161,6 +162,37 @@ TEST_F(AccountTest, AnInvitationCodeIsPaidOnceAndASecondOneOnTheDeviceStillRegis
   ask.ClientCode = "other-device";
   EXPECT_EQ(Post(WebServiceName::GetInitialData, engine::Json(ask))["ReferralCoins"].size(), 1u);
   EXPECT_EQ(Post(WebServiceName::GetInitialData, engine::Json(ask))["ReferralCoins"].size(), 0u);
+}
+
+TEST_F(AccountTest, AFriendsCodeEnteredLaterIsPaidOnceAndABadOneSaysNothing) {
+  GameServer server(data);
+  const RegisterResult inviter = OtherDevicesAccount("Inviter");
+  const RegisterResult secondInviter = OtherDevicesAccount("Inviter2");
+  RegisterHere("Sara");
+  Menu();
+  PopupManager& popups = *PopupManager::instance;
+  ReferralEntryPopup& entry = *ReferralEntryPopup::instance;
+  const auto enter = [&](const std::string& code) {
+    entry.codeField->SetText(code);
+    entry.VerifyReferralCode();
+    EXPECT_FALSE(entry.content->activeSelf());
+    Settle();
+  };
+
+  MainMenuScript::ShowReferralEntryPopup = true;  // as a link into the game would ask
+  runtime.AdvanceFrames(1);
+  ASSERT_TRUE(entry.content->activeSelf());
+  EXPECT_FALSE(MainMenuScript::ShowReferralEntryPopup);
+  enter("NOSUCHCODE");
+  EXPECT_FALSE(popups.claimPrizePopup->activeSelf());
+  enter(inviter.ReferralCode);
+  ASSERT_TRUE(popups.claimPrizePopup->activeSelf());
+  EXPECT_EQ(popups.claimCoinText->text, Shown("100"));
+  popups.ClaimPrize();
+  enter(secondInviter.ReferralCode);
+  EXPECT_FALSE(popups.claimPrizePopup->activeSelf()) << "one invitation per account";
+  EXPECT_EQ(Game().player.CoinCount, 600);
+  EXPECT_EQ(Game().player.UserName, "Sara") << "the account keeps its name";
 }
 
 TEST_F(AccountTest, AnAccountOnTheEnglishEditionGetsTheEnglishHubWithoutTheSignUpScreen) {
