@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Helper_Scripts/GameManager.h"
+#include "story/TutorialScript.h"
 #include "ui/Widgets.h"
 #include "WebService_Scripts/WebServices/GetOpponentWebService.h"
 #include "WebService_Scripts/WebServices/SendOnlineDataWebServices.h"
@@ -79,6 +80,9 @@ void BeforeAfterMatchMenu::OnEnable() {
   if (isBefore) PrepareBefore();
   else PrepareAfter();
   time = 10;
+  // The first visit's talk holds the countdown until it has been read.
+  if (TutorialScript* tutorial = TutorialScript::instance; isBefore && tutorial)
+    isTutorial = tutorial->CheckBeforeMatchTutorial([this] { isTutorial = false; });
 }
 
 void BeforeAfterMatchMenu::PrepareBefore() {
@@ -125,6 +129,7 @@ void BeforeAfterMatchMenu::PrepareAfter() {
   game.PlaySound(engine::AudioClip{shown.cue});
   if (outcome_ == MatchOutcome::Win) {
     if (ParticleScripts::instance) ParticleScripts::instance->SimulateParticle(particleNames::Confetti);
+    if (TutorialScript::instance) TutorialScript::instance->CheckAfterMatchTutorial();
     const bool normal = SelectedType() == MatchType::Normal;
     Show(prizeBox, normal);
     if (normal) {

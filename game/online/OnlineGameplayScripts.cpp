@@ -5,6 +5,7 @@
 
 #include "Helper_Scripts/GameManager.h"
 #include "Helper_Scripts/Prefs.h"
+#include "story/TutorialScript.h"
 #include "ui/Widgets.h"
 #include "WebService_Scripts/WebServices/GetOpponentWebService.h"
 #include "WebService_Scripts/WebServices/SendOnlineDataWebServices.h"
@@ -102,6 +103,9 @@ void OnlineGameplayScripts::StartPlaying(int opLevel) {
     music->loop = true;
     music->Play();
   }
+  // The first match waits while the guide explains it.
+  if (TutorialScript* tutorial = TutorialScript::instance)
+    isTutorial = tutorial->CheckOnlineGameplayTutorial([this] { isTutorial = false; });
 }
 
 void OnlineGameplayScripts::SetPlayers() {

@@ -10,6 +10,7 @@
 #include "online/OnlineGameplayScripts.h"
 #include "online/OnlineMenuPopupManager.h"
 #include "online/OpponentScript.h"
+#include "story/TutorialScript.h"
 
 namespace tarvix {
 
@@ -28,7 +29,10 @@ void OnlineMenuManager::ShowOnly(engine::Node* screen) {
 }
 
 void OnlineMenuManager::GoToInitialOnlineLoadingMenu() { ShowOnly(initialOnlineLoadingMenu); }
-void OnlineMenuManager::GoToCharacterSelectMenu() { ShowOnly(characterSelectMenu); }
+void OnlineMenuManager::GoToCharacterSelectMenu() {
+  ShowOnly(characterSelectMenu);
+  if (TutorialScript::instance) TutorialScript::instance->CheckOnlinecharacterSelect();
+}
 void OnlineMenuManager::GoToOpponentFinderMenu() { ShowOnly(opponentFinderMenu); }
 
 void OnlineMenuManager::GoToBeforeAfterMatchMenu() {
@@ -59,6 +63,7 @@ void OnlineMenuManager::HideLoading() {
 
 void OnlineMenuManager::Update() {
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
+  if (TutorialScript::instance && TutorialScript::instance->TakesBackKey()) return;
   auto shown = [](engine::Node* screen) { return screen && screen->activeSelf(); };
   OnlineMenuPopupManager* popups = OnlineMenuPopupManager::instance;
   if (popups && popups->isNoConnectionShown()) popups->CloseNoConnectionPopup();

@@ -1,5 +1,6 @@
 #include "online/OnlineScreen.h"
 
+#include "story/TutorialScript.h"
 #include "ui/Widgets.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "effects/ParticleScripts.h"
@@ -37,6 +38,7 @@ void BuildOnlineGameplay(engine::Node& root) {
   BuildOnlinePopups(canvas);
   BuildSorryPopup(canvas).node().drawOrder = 90;
   BuildParticles(canvas);
+  BuildTutorial(canvas);
   manager.GoToInitialOnlineLoadingMenu();
 }
 

@@ -30,6 +30,7 @@
 #include "tests/game_core/game_fixture.h"
 #include "tests/initial_data/game_server.h"
 #include "tests/support/letter_wheel.h"
+#include "tests/support/without_guide.h"
 #include "engine/text/persian.h"
 #include "engine/ui/button.h"
 
@@ -111,9 +112,11 @@ class OnlineTest : public GameTest {
     ASSERT_TRUE(InitialDataWebServices::result.OnlineConfig.has_value()) << "the initial data came";
   }
 
-  void OpenOnlineArea() {
+  // The guide's first-visit talks are taken off unless the test is about them.
+  void OpenOnlineArea(bool withGuide = false) {
     runtime.scenes().LoadScene(kOnlineGameplayScene);
     runtime.AdvanceFrames(2);
+    if (!withGuide) RemoveGuide(runtime);
   }
 
   static void Click(engine::Node* node) {
