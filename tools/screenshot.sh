@@ -6,7 +6,8 @@
 #
 # Options (before the script): --offscreen uses SDL's offscreen driver instead of Xvfb;
 # --out DIR sets the folder the script's relative paths start from (default build/screenshots/);
-# --build-dir DIR the Release build to use or make (default build/screenshot).
+# --build-dir DIR the Release build to use or make (default build/screenshot); --window WxH the
+# window's size in pixels (default 1080x1920; 1920x1080 for a landscape run).
 # Arguments after the script go to the app; without any, the showcase's own script gets
 # --showcase. The stores live in a throwaway folder unless a --data-dir is given there.
 set -euo pipefail
@@ -15,12 +16,14 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$repo/build/screenshots"
 build="$repo/build/screenshot"
 offscreen=0
+window=1080x1920
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --offscreen) offscreen=1; shift ;;
     --out) out="$(realpath -m "$2")"; shift 2 ;;
     --build-dir) build="$(realpath -m "$2")"; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    --window) window="$2"; shift 2 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
     *) break ;;
   esac
 done
@@ -44,10 +47,10 @@ trap 'rm -rf "$data"' EXIT
 mkdir -p "$out"
 cd "$out"
 
-run=("$build/app/tarvix" --script "$script" --window 1080x1920 --data-dir "$data" "${app_args[@]}")
+run=("$build/app/tarvix" --script "$script" --window "$window" --data-dir "$data" "${app_args[@]}")
 export SDL_AUDIODRIVER=dummy
 if [[ $offscreen -eq 1 ]]; then
   SDL_VIDEODRIVER=offscreen timeout 120 "${run[@]}"
 else
-  timeout 120 xvfb-run -a -s "-screen 0 1080x1920x24" "${run[@]}"
+  timeout 120 xvfb-run -a -s "-screen 0 ${window}x24" "${run[@]}"
 fi
