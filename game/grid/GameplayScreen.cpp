@@ -20,6 +20,7 @@
 #include "effects/ParticleScripts.h"
 #include "engine/audio/audio.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/graphic.h"
 #include "engine/util/date_time.h"
 #include "engine/util/random.h"
 #include "grid/BonzaGameplayScripts.h"
@@ -88,6 +89,7 @@ void BuildBoard(engine::Node& canvas, GeneralGameplayScripts& board) {
 engine::Button& HintButton(engine::Node& holder, const char* name, const char* picture, engine::Color tint,
                            const char* icon, float x, int price, std::function<void()> press) {
   engine::Button& button = ui::PushButton(holder, name, picture, {200, 210}, {x, kHintRowY}, tint, "", std::move(press));
+  button.node().AddComponent<engine::CanvasGroup>();  // dims the whole button while it cannot be pressed
   AddPicture(button.node(), "Icon", icon, engine::Color::White(), {96, 96}, {0, 22, 0});
   AddPicture(button.node(), "Coin", "coin_small", palette::kGold, {44, 44}, {-34, -62, 0});
   ui::Label(button.node(), "Price", std::to_string(price), {100, 56}, {22, -62}, 40, engine::Color::White(), true);

@@ -7,6 +7,7 @@
 #include "Helper_Scripts/EnumHelpers.h"
 #include "Helper_Scripts/GameManager.h"
 #include "cookie/WordText.h"
+#include "engine/ui/graphic.h"
 #include "engine/util/analytics.h"
 #include "engine/util/random.h"
 #include "grid/Donut.h"
@@ -20,6 +21,7 @@ namespace tarvix {
 namespace {
 
 constexpr double kStepSeconds = 0.5;
+constexpr float kDisabledAlpha = 0.55f;
 
 GameManager& Manager() { return *GameManager::instance; }
 GeneralGameplayScripts& Board() { return *GeneralGameplayScripts::instance; }
@@ -57,13 +59,18 @@ void HintScript::SendEvent(std::string_view helpType) const {
 
 void HintScript::EnableHintButtons() {
   if (Board().AllFixed()) return;
-  for (engine::Button* button : {LetterHintButton, WordHintButton, MeaningHintButton, ShuffleHintButton})
-    if (button) button->interactable = true;
+  SetButtonsInteractable(true);
 }
 
-void HintScript::DisableHintButtons() {
-  for (engine::Button* button : {LetterHintButton, WordHintButton, MeaningHintButton, ShuffleHintButton})
-    if (button) button->interactable = false;
+void HintScript::DisableHintButtons() { SetButtonsInteractable(false); }
+
+void HintScript::SetButtonsInteractable(bool interactable) {
+  for (engine::Button* button : {LetterHintButton, WordHintButton, MeaningHintButton, ShuffleHintButton}) {
+    if (button == nullptr) continue;
+    button->interactable = interactable;
+    // A button that cannot be pressed now looks it.
+    if (auto* group = button->GetComponent<engine::CanvasGroup>()) group->alpha = interactable ? 1.f : kDisabledAlpha;
+  }
 }
 
 void HintScript::HideMeaningHint() {

@@ -45,6 +45,7 @@ class HintScript : public engine::Component, public engine::SingleInstance<HintS
 
  private:
   bool Pay(int cost, const engine::AudioClip& clip);  // false when refused
+  void SetButtonsInteractable(bool interactable);
   void SendEvent(std::string_view helpType) const;
   engine::Routine LetterHintRoutine();
   engine::Routine WordHintRoutine();

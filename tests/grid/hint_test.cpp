@@ -1,3 +1,4 @@
+#include "engine/ui/graphic.h"
 #include "engine/ui/toast.h"
 #include "engine/text/persian.h"
 #include "grid/DonutGameplayScripts.h"
@@ -154,6 +155,8 @@ TEST_F(GridScreenTest, WithEveryTileFixedTheHintButtonsStayOff) {
   Hints().DisableHintButtons();
   Hints().EnableHintButtons();
   EXPECT_FALSE(HintsEnabled());
+  // and they look it
+  EXPECT_LT(Hints().LetterHintButton->GetComponent<engine::CanvasGroup>()->alpha, 1.f);
 }
 
 }  // namespace
