@@ -110,6 +110,10 @@ TEST_P(StoreTest, OldMatchesArePrunedAndTheWeekKeepsItsTotals) {
   EXPECT_TRUE(store->FindMatch("recent"));
   EXPECT_TRUE(store->FindMatch("open"));
   EXPECT_EQ(store->Board(LeaderboardType::Online, id, week, 10, 2).TopUsersLeaderboard.at(0).Score, 70);
+  // The second match moved the player's count from 60 to 70, past a rival at 65.
+  const int64_t rival = NewAccount("rival", "R1");
+  Finish("rival-win", rival, server::MatchOutcome::Win, 65, week + 7400);
+  EXPECT_EQ(store->Board(LeaderboardType::Online, rival, week, 10, 2).UserRank, 2);
   EXPECT_TRUE(store->Board(LeaderboardType::Online, id, week + 604800, 10, 2).TopUsersLeaderboard.empty()) << "a new week";
 }
 
