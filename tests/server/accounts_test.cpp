@@ -7,9 +7,9 @@
 namespace tarvix::testing {
 namespace {
 
-using AccountTest = GameTest;
+class AccountTest : public BothStoresTest {};
 
-TEST_F(AccountTest, SignUpGivesATokenAndAUniqueReferralCode) {
+TEST_P(AccountTest, SignUpGivesATokenAndAUniqueReferralCode) {
   const auto first = SignUpGuest();
   const auto second = SignUpGuest();
   EXPECT_FALSE(first.HasError);
@@ -22,7 +22,7 @@ TEST_F(AccountTest, SignUpGivesATokenAndAUniqueReferralCode) {
   EXPECT_EQ(account->passwordHash.rfind("$argon2id$", 0), 0u);
 }
 
-TEST_F(AccountTest, SignUpRefusesTakenAndMalformedNames) {
+TEST_P(AccountTest, SignUpRefusesTakenAndMalformedNames) {
   const std::string name = "User@" + engine::NewGuid();
   RegisterInput input{name, "secret1", 1.0, "c"};
   EXPECT_EQ(Call<RegisterResult>(WebServiceName::SignUp, input).Message, "Successful");
@@ -37,7 +37,7 @@ TEST_F(AccountTest, SignUpRefusesTakenAndMalformedNames) {
   }
 }
 
-TEST_F(AccountTest, LoginRestoresProgressAndTakesOverTheClientCode) {
+TEST_P(AccountTest, LoginRestoresProgressAndTakesOverTheClientCode) {
   SignUpGuest("old-install");
   ASSERT_EQ(Rename("مهرداد_1", "secret1").Message, "Successful");
   GetInitialDataInput progress;
@@ -61,7 +61,7 @@ TEST_F(AccountTest, LoginRestoresProgressAndTakesOverTheClientCode) {
   EXPECT_EQ(InitialData("new-install").Message, "Successful");
 }
 
-TEST_F(AccountTest, RepeatedWrongPasswordsLockTheAccountForAWhile) {
+TEST_P(AccountTest, RepeatedWrongPasswordsLockTheAccountForAWhile) {
   SignUpGuest();
   ASSERT_EQ(Rename("player1", "right-one").Message, "Successful");
   for (int i = 0; i < 6; ++i)
@@ -77,7 +77,7 @@ TEST_F(AccountTest, RepeatedWrongPasswordsLockTheAccountForAWhile) {
   EXPECT_EQ(Call<LoginResult>(WebServiceName::Login, LoginInput{"nobody", "x", 1.0, "c"}).Message, "UserNotFound");
 }
 
-TEST_F(AccountTest, ParallelGuessesAreCountedBeforeTheirHashes) {
+TEST_P(AccountTest, ParallelGuessesAreCountedBeforeTheirHashes) {
   SignUpGuest();
   ASSERT_EQ(Rename("player2", "right-one").Message, "Successful");
   // Many guesses at once: each is counted and locks the side before its password is checked,
@@ -103,7 +103,7 @@ TEST_F(AccountTest, ParallelGuessesAreCountedBeforeTheirHashes) {
   EXPECT_GT(account->strangerLockedUntil, static_cast<int64_t>(server.now.load()));
 }
 
-TEST_F(AccountTest, RenameRules) {
+TEST_P(AccountTest, RenameRules) {
   SignUpGuest();
   struct Case { std::string name, password, message; bool error; };
   const Case cases[] = {
@@ -123,7 +123,7 @@ TEST_F(AccountTest, RenameRules) {
   EXPECT_EQ(Rename("someone", "secret1").Message, "UserNotFound");
 }
 
-TEST_F(AccountTest, InvitationCodeCreditsTheInviterOncePerDevice) {
+TEST_P(AccountTest, InvitationCodeCreditsTheInviterOncePerDevice) {
   const auto inviter = SignUpGuest("inviter-install");
   const std::string inviterToken = inviter.UserToken;
   ASSERT_EQ(Rename("inviter", "secret1").Message, "Successful");
@@ -159,6 +159,8 @@ TEST_F(AccountTest, InvitationCodeCreditsTheInviterOncePerDevice) {
   EXPECT_EQ(first.ReferralCoins[0].Coins, 100);
   EXPECT_TRUE(InitialData("inviter-install").ReferralCoins.empty());
 }
+
+TARVIX_ON_BOTH_STORES(AccountTest);
 
 }  // namespace
 }  // namespace tarvix::testing

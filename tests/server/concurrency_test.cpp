@@ -2,26 +2,21 @@
 #include <thread>
 
 #include "tests/server/game_fixture.h"
-#include "tests/server/test_databases.h"
 
 namespace tarvix::testing {
 namespace {
 
-ServerSetup OnBackend(const std::string& backend) {
+ServerSetup Limited() {
   ServerSetup setup;
   setup.game["ReferralDailyCap"] = 15;
   setup.game["SignUpsPerSource"] = 5;
   setup.game["OpponentRequestsPerSource"] = 3;
-  if (backend == "postgres" && PostgresUnderTest()) setup.database = FreshPostgresSchema();
   return setup;
 }
 
-class ConcurrencyTest : public GameTest, public ::testing::WithParamInterface<std::string> {
+class ConcurrencyTest : public BothStoresTest {
  protected:
-  ConcurrencyTest() : GameTest(OnBackend(GetParam())) {}
-  void SetUp() override {
-    if (GetParam() == "postgres" && !PostgresUnderTest()) GTEST_SKIP() << "set TARVIX_TEST_PG to run on PostgreSQL";
-  }
+  ConcurrencyTest() : BothStoresTest(Limited()) {}
 
   // An account made straight in the store (no password hash to wait for) that has finished a
   // level; its token.
@@ -135,8 +130,7 @@ TEST_P(ConcurrencyTest, SignUpsAndOpponentRequestsAreLimitedPerAddress) {
   EXPECT_EQ(Opponent(MatchType::Normal).Message, "Successful") << "a new minute";
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, ConcurrencyTest, ::testing::Values("sqlite", "postgres"),
-                         [](const ::testing::TestParamInfo<std::string>& backend) { return backend.param; });
+TARVIX_ON_BOTH_STORES(ConcurrencyTest);
 
 }  // namespace
 }  // namespace tarvix::testing

@@ -5,16 +5,16 @@
 namespace tarvix::testing {
 namespace {
 
-class DataTest : public GameTest {
+class DataTest : public BothStoresTest {
  protected:
   DataTest()
-      : GameTest(ServerSetup{.game = {{"MinVersion", 1.0}, {"IsEng", true}},
+      : BothStoresTest(ServerSetup{.game = {{"MinVersion", 1.0}, {"IsEng", true}},
                              .redeemCodes = {{{"Code", "GIFT50"}, {"Coins", 50}},
                                              {{"Code", "OLD"}, {"Coins", 10}, {"ExpiresAt", 1'700'000'000}},
                                              {{"Code", "ONCE"}, {"Coins", 5}, {"MaxUses", 1}}}}) {}
 };
 
-TEST_F(DataTest, InitialDataAnswersConfigurationAndStanding) {
+TEST_P(DataTest, InitialDataAnswersConfigurationAndStanding) {
   const auto account = SignUpGuest();
   const auto result = InitialData();
   EXPECT_FALSE(result.HasError);
@@ -30,7 +30,7 @@ TEST_F(DataTest, InitialDataAnswersConfigurationAndStanding) {
   EXPECT_TRUE(InternetConnection::CheckConnection(result.OnlineConfig->CheckUrl));
 }
 
-TEST_F(DataTest, InitialDataRefusals) {
+TEST_P(DataTest, InitialDataRefusals) {
   // Before any sign-up the token is null.
   client.SetToken(std::nullopt);
   auto none = InitialData();
@@ -56,7 +56,7 @@ TEST_F(DataTest, InitialDataRefusals) {
   EXPECT_EQ(old.Message, "ForceUpdate");
 }
 
-TEST_F(DataTest, VersionsCompareAsTheClientSendsThem) {
+TEST_P(DataTest, VersionsCompareAsTheClientSendsThem) {
   const std::string token = SignUpGuest("install-1").UserToken;
   // The record exactly as a client of that version writes it (its version widened from a float).
   auto answer = [&](const char* version) {
@@ -84,7 +84,7 @@ TEST_F(DataTest, VersionsCompareAsTheClientSendsThem) {
   EXPECT_EQ(InitialData().Message, "Successful");
 }
 
-TEST_F(DataTest, RedeemCodes) {
+TEST_P(DataTest, RedeemCodes) {
   SignUpGuest();
   struct Case { const char* code; const char* message; int coins; };
   const Case cases[] = {
@@ -105,7 +105,7 @@ TEST_F(DataTest, RedeemCodes) {
   EXPECT_EQ(Call<RedeemCodeResult>(WebServiceName::RedeemCode, once).Message, "ExceedCount");
 }
 
-TEST_F(DataTest, BoughtItemsAreListedLater) {
+TEST_P(DataTest, BoughtItemsAreListedLater) {
   SignUpGuest();
   for (auto [type, id] : {std::pair{"sticker", "2"}, {"sticker", "5"}, {"sticker", "2"}, {"character", "3"}}) {
     BuyItemInput input;
@@ -125,7 +125,7 @@ TEST_F(DataTest, BoughtItemsAreListedLater) {
   EXPECT_EQ(Opponent(MatchType::Normal).Stickers, "2;5;");
 }
 
-TEST_F(DataTest, LeaderboardsRankPlayersAfterMatches) {
+TEST_P(DataTest, LeaderboardsRankPlayersAfterMatches) {
   // Three players: one wins twice, one wins once, one has not played.
   std::vector<std::string> tokens;
   for (int wins : {2, 1, 0}) {
@@ -166,6 +166,8 @@ TEST_F(DataTest, LeaderboardsRankPlayersAfterMatches) {
   EXPECT_FALSE(reset.HasError);
   EXPECT_EQ(reset.Message, "NewClientCode");
 }
+
+TARVIX_ON_BOTH_STORES(DataTest);
 
 }  // namespace
 }  // namespace tarvix::testing

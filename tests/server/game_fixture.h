@@ -12,6 +12,7 @@
 #include "WebService_Scripts/Models/Result/LeaderboardResults.h"
 #include "WebService_Scripts/Models/Result/OnlineResults.h"
 #include "WebService_Scripts/Models/Result/RewardResults.h"
+#include "tests/server/test_databases.h"
 #include "WebService_Scripts/Models/TimeSpanText.h"
 #include "engine/util/device.h"
 #include "server/src/secrets.h"
@@ -145,5 +146,25 @@ class GameTest : public ::testing::Test {
  private:
   int accounts_ = 0;
 };
+
+// A game test run once on each store: SQLite, and PostgreSQL when TARVIX_TEST_PG names one.
+class BothStoresTest : public GameTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  explicit BothStoresTest(ServerSetup setup = {}, int matchSeconds = 4)
+      : GameTest(OnStore(GetParam(), std::move(setup)), matchSeconds) {}
+  void SetUp() override {
+    if (GetParam() == "postgres" && !PostgresUnderTest()) GTEST_SKIP() << "set TARVIX_TEST_PG to run on PostgreSQL";
+  }
+
+ private:
+  static ServerSetup OnStore(const std::string& store, ServerSetup setup) {
+    if (store == "postgres" && PostgresUnderTest()) setup.database = FreshPostgresSchema();
+    return setup;
+  }
+};
+
+#define TARVIX_ON_BOTH_STORES(Suite)                                                   \
+  INSTANTIATE_TEST_SUITE_P(Stores, Suite, ::testing::Values("sqlite", "postgres"), \
+                           [](const ::testing::TestParamInfo<std::string>& store) { return store.param; })
 
 }  // namespace tarvix::testing

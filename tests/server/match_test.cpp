@@ -6,9 +6,9 @@
 namespace tarvix::testing {
 namespace {
 
-using MatchTest = GameTest;
+class MatchTest : public BothStoresTest {};
 
-TEST_F(MatchTest, OpponentAnswerCarriesLevelsKeyAndStrength) {
+TEST_P(MatchTest, OpponentAnswerCarriesLevelsKeyAndStrength) {
   SignUpGuest();
   const auto match = Opponent(MatchType::Normal, 0);  // the first match is free
   ASSERT_EQ(match.Message, "Successful");
@@ -28,7 +28,7 @@ TEST_F(MatchTest, OpponentAnswerCarriesLevelsKeyAndStrength) {
   EXPECT_NE(next.Seed, match.Seed);
 }
 
-TEST_F(MatchTest, EntryFeeIsCheckedAgainstReportedCoins) {
+TEST_P(MatchTest, EntryFeeIsCheckedAgainstReportedCoins) {
   SignUpGuest();
   const auto pro = Opponent(MatchType::Pro, 149);
   EXPECT_TRUE(pro.HasError);
@@ -40,7 +40,7 @@ TEST_F(MatchTest, EntryFeeIsCheckedAgainstReportedCoins) {
   EXPECT_EQ(Opponent(MatchType::Normal, 49).Message, "InsufficientCoins");
 }
 
-TEST_F(MatchTest, OpponentIsARealPlayerOfSimilarLeague) {
+TEST_P(MatchTest, OpponentIsARealPlayerOfSimilarLeague) {
   SignUpGuest();
   ASSERT_EQ(Rename("rival", "secret1").Message, "Successful");
   SignUpGuest();
@@ -49,7 +49,7 @@ TEST_F(MatchTest, OpponentIsARealPlayerOfSimilarLeague) {
   EXPECT_EQ(match.OpponentLeague, 1);
 }
 
-TEST_F(MatchTest, WonNormalMatchPaysAndAnswersTheWheel) {
+TEST_P(MatchTest, WonNormalMatchPaysAndAnswersTheWheel) {
   SignUpGuest();
   GetOpponentResult match;
   const auto result = PlayMatch(MatchType::Normal, 3, &match);
@@ -63,12 +63,12 @@ TEST_F(MatchTest, WonNormalMatchPaysAndAnswersTheWheel) {
 }
 
 // Full-length matches, so that the opponent scores.
-class FullMatchTest : public GameTest {
+class FullMatchTest : public BothStoresTest {
  protected:
-  FullMatchTest() : GameTest({}, 90) {}
+  FullMatchTest() : BothStoresTest({}, 90) {}
 };
 
-TEST_F(FullMatchTest, TheOpponentScoreIsTheServersReplay) {
+TEST_P(FullMatchTest, TheOpponentScoreIsTheServersReplay) {
   SignUpGuest();
   ASSERT_EQ(PlayMatch(MatchType::Normal, 1).Message, "Successful");  // past the practice match
   const auto match = Opponent(MatchType::VIP);
@@ -102,7 +102,7 @@ TEST_F(FullMatchTest, TheOpponentScoreIsTheServersReplay) {
   EXPECT_EQ(stored->opponentScore, honest.OpponentScore);
 }
 
-TEST_F(FullMatchTest, ARecordBeforeTheMatchCouldHaveEndedIsRefused) {
+TEST_P(FullMatchTest, ARecordBeforeTheMatchCouldHaveEndedIsRefused) {
   SignUpGuest();
   ASSERT_EQ(PlayMatch(MatchType::Normal, 1).Message, "Successful");
   const auto match = Opponent(MatchType::Normal);
@@ -114,7 +114,7 @@ TEST_F(FullMatchTest, ARecordBeforeTheMatchCouldHaveEndedIsRefused) {
   EXPECT_EQ(SendRecord(data, match.Key).Message, "Successful");
 }
 
-TEST_F(FullMatchTest, TheFirstMatchMayRunPastItsLengthForTheTutorial) {
+TEST_P(FullMatchTest, TheFirstMatchMayRunPastItsLengthForTheTutorial) {
   SignUpGuest();
   // The tutorial holds the countdown of the first match while its clock runs on.
   const auto first = Opponent(MatchType::Normal, 0);
@@ -132,7 +132,7 @@ TEST_F(FullMatchTest, TheFirstMatchMayRunPastItsLengthForTheTutorial) {
   EXPECT_EQ(SendRecord(data, later.Key).Message, "InvalidData");
 }
 
-TEST_F(MatchTest, OneOpenMatchPerAccount) {
+TEST_P(MatchTest, OneOpenMatchPerAccount) {
   SignUpGuest();
   const auto first = Opponent(MatchType::Normal);
   const auto second = Opponent(MatchType::Normal);
@@ -141,7 +141,7 @@ TEST_F(MatchTest, OneOpenMatchPerAccount) {
   EXPECT_EQ(SendRecord(Record(second, 3), second.Key).Message, "Successful");
 }
 
-TEST_F(MatchTest, AResentRecordGetsTheFirstAnswerAndOnePayout) {
+TEST_P(MatchTest, AResentRecordGetsTheFirstAnswerAndOnePayout) {
   SignUpGuest();
   const auto match = Opponent(MatchType::Normal);
   EndMatch();
@@ -157,7 +157,7 @@ TEST_F(MatchTest, AResentRecordGetsTheFirstAnswerAndOnePayout) {
   EXPECT_EQ(SendRecord(data, match.Key).Message, "InvalidData");
 }
 
-TEST_F(MatchTest, ForgedRecordsAreRefused) {
+TEST_P(MatchTest, ForgedRecordsAreRefused) {
   SignUpGuest();
   struct Case {
     const char* name;
@@ -183,7 +183,7 @@ TEST_F(MatchTest, ForgedRecordsAreRefused) {
   }
 }
 
-TEST_F(MatchTest, KeysServeOneMatchInTime) {
+TEST_P(MatchTest, KeysServeOneMatchInTime) {
   SignUpGuest();
   const auto match = Opponent(MatchType::Normal);
   EndMatch();
@@ -204,7 +204,7 @@ TEST_F(MatchTest, KeysServeOneMatchInTime) {
   EXPECT_EQ(SendRecord(Record(late, 1), late.Key).Message, "InvalidData") << "expired";
 }
 
-TEST_F(MatchTest, WonVipMatchRespinsTenTimesAtMost) {
+TEST_P(MatchTest, WonVipMatchRespinsTenTimesAtMost) {
   SignUpGuest();
   GetOpponentResult match;
   const auto won = PlayMatch(MatchType::VIP, 9, &match);
@@ -235,7 +235,7 @@ TEST_F(MatchTest, WonVipMatchRespinsTenTimesAtMost) {
   EXPECT_EQ(Call<RespinWheelOfFortuneResult>(WebServiceName::RespinWheelOfFortune, respin).Message, "InvalidData");
 }
 
-TEST_F(MatchTest, VipLetterPrizesCollectTheGameWord) {
+TEST_P(MatchTest, VipLetterPrizesCollectTheGameWord) {
   // With a certain letter chance every VIP win collects one more letter of the word.
   server.store().PutSetting("LetterChance", "100");
   server.store().PutSetting("GameWords", R"(["abc"])");
@@ -248,6 +248,9 @@ TEST_F(MatchTest, VipLetterPrizesCollectTheGameWord) {
   }
   EXPECT_EQ(InitialData().GameWord.Progress.size(), 3u);
 }
+
+TARVIX_ON_BOTH_STORES(MatchTest);
+TARVIX_ON_BOTH_STORES(FullMatchTest);
 
 }  // namespace
 }  // namespace tarvix::testing
