@@ -17,9 +17,10 @@ struct CharacterEntry {
   int price;
 };
 
-// The cast: three free characters and three to unlock.
+// The cast, the story's people as their pictures draw them: three free characters and three to
+// unlock.
 constexpr CharacterEntry kCharacters[] = {
-    {0, "آرش", 0}, {1, "نیلوفر", 0}, {2, "کاوه", 0}, {3, "ترانه", 300}, {4, "بهرام", 600}, {5, "شیرین", 1000},
+    {0, "مازیار", 0}, {1, "ماندانا", 0}, {2, "آتوسا", 0}, {3, "بهادر", 300}, {4, "حاج ذبیح", 600}, {5, "عمو جلال", 1000},
 };
 
 CharacterLook LookOf(const CharacterEntry& entry) {
