@@ -220,13 +220,6 @@ bool OnlineGameplayScripts::HasWordLeft(const CookieLevel& level) const {
                      [this](const std::string& answer) { return !Contains(playerCorrectAnswers, answer); });
 }
 
-void OnlineGameplayScripts::PreviousCookieLevel() {
-  const int count = static_cast<int>(onlineLevelScript.currentLevels.size());
-  if (count == 0) return;
-  levelIndex = levelIndex - 1 < 0 ? count - 1 : levelIndex - 1;
-  LayOutLevel();
-}
-
 void OnlineGameplayScripts::SaveOnlineRecords(int record) {
   onlineRecords.push_back(record);
   Prefs::Set(keys::OnlineRecords, engine::Json(onlineRecords).dump());

@@ -70,7 +70,6 @@ class OnlineGameplayScripts : public engine::Component,
   bool CheckForCorrectAnswer() override;
   void UpdateScoreBar();
   void NextCookieLevel();
-  void PreviousCookieLevel();
   void SaveOnlineRecords(int record);
   void BackToMainMenu();
   // The clock ran out: tracing stops, the outcome flag is set and the record goes to the server.
