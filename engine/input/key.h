@@ -11,6 +11,7 @@ enum class Key {
   Space,
   Left, Right, Up, Down,
   F11,
+  Q,
   Other,
 };
 

@@ -16,6 +16,7 @@ std::optional<Key> KeyFromSdl(SDL_Keycode key) {
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
     case SDLK_F11: return Key::F11;
+    case SDLK_q: return Key::Q;
     default: return std::nullopt;
   }
 }

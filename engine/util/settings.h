@@ -20,6 +20,7 @@ inline constexpr std::string_view kDictionaryAddress = "dictionaryAddress";  // 
 inline constexpr std::string_view kShareDownloadLink = "shareDownloadLink";  // download link in share texts
 inline constexpr std::string_view kAdUnit = "adUnit";                       // rewarded-video ad unit
 inline constexpr std::string_view kSecureStoreKey = "secureStoreKey";       // key material of the secure store
+inline constexpr std::string_view kDeveloperKeys = "developerKeys";         // "true": the main menu's Q gives 1,000 coins
 }  // namespace setting
 
 class Settings {

@@ -22,6 +22,7 @@
 #include "WebService_Scripts/WebServices/RegisterWebServices.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/util/settings.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/text/persian.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr const char* kSceneNames[] = {"MainMenu", "MainMenuEnglish"};
 constexpr char kOnlineScene[] = "OnlineGameplay";
+constexpr int kDeveloperCoins = 1000;
 
 GameManager& Game() { return *GameManager::instance; }
 
@@ -105,6 +107,7 @@ void MainMenuScript::Update() {
     ShowReferralEntryPopup = false;
     if (PopupManager::instance) PopupManager::instance->ShowReferralEntryPopup();
   }
+  GiveDeveloperCoins();
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
   if (BackClosesPopup()) return;
   if (!mainPanel->activeSelf()) {
@@ -115,6 +118,18 @@ void MainMenuScript::Update() {
       IsEnglishEdition() || englishHub ? "To return to main menu press back again" : "برای خروج بار دیگر دکمه back را بزنید";
   if (!ConfirmBackKey(*this, quitTrigger, engine::PersianDisplay(warning))) return;
   if (quitApplication) quitApplication(); else engine::Runtime::Current().RequestQuit();
+}
+
+// A developer's shortcut, off unless the settings ask for it: the server takes the coins a
+// device reports, so no player's copy may mint them.
+void MainMenuScript::GiveDeveloperCoins() {
+  engine::Input& input = engine::CurrentInput();
+  if (!input.GetKeyDown(engine::Key::Q) || input.focusedField() != nullptr) return;
+  if (engine::Settings::Get(engine::setting::kDeveloperKeys) != "true") return;
+  GameManager& game = Game();
+  game.player.CoinCount += kDeveloperCoins;
+  game.player.Save();
+  game.SetUiElements();
 }
 
 bool MainMenuScript::BackClosesPopup() {

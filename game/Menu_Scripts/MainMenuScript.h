@@ -116,6 +116,7 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   bool CanSwipe() const;  // on the home panel with no popup open
   void ShowSignup();      // for a guest: the sign-up screen with the login screen hidden
   bool BackClosesPopup();  // the back key's first duty: the popup on top
+  void GiveDeveloperCoins();  // Q, when the settings allow it
 
   void Awake() override;
   void Start() override;

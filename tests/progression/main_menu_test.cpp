@@ -2,6 +2,9 @@
 #include "Menu_Scripts/LockedModeOffer.h"
 #include "Menu_Scripts/MainMenuScript.h"
 #include "engine/input/input.h"
+#include "engine/ui/input_field.h"
+#include "engine/util/settings.h"
+#include "Popup_Scripts/SignupPopup.h"
 #include "engine/text/persian.h"
 #include "engine/ui/toast.h"
 #include "Popup_Scripts/PopupManager.h"
@@ -142,6 +145,28 @@ TEST_F(MainMenuTest, CountersShowCoinsAndStarsInPlainDigits) {
   menu.OnPointerDownPlay();
   EXPECT_EQ(menu.modeButtons[3].stars[0]->picture, "star_full");
   EXPECT_EQ(menu.modeButtons[3].stars[1]->picture, "star_empty");
+}
+
+TEST_F(MainMenuTest, TheDeveloperCoinKeyWorksOnlyWhenTheSettingsAllowIt) {
+  MainMenuScript& menu = Menu();
+  const auto pressQ = [&] {
+    runtime.input().KeyDown(engine::Key::Q);
+    runtime.AdvanceFrames(1);
+  };
+  const int coins = Game().player.CoinCount;
+  pressQ();
+  EXPECT_EQ(Game().player.CoinCount, coins) << "a player's copy mints nothing";
+
+  WriteContent("settings.json", R"({"developerKeys": "true"})");
+  engine::Settings::Reload();
+  pressQ();
+  EXPECT_EQ(Game().player.CoinCount, coins + 1000);
+  EXPECT_EQ(Player::Load().CoinCount, coins + 1000);
+  EXPECT_EQ(menu.coinCounter->text, std::to_string(coins + 1000));
+  menu.signupPopup->Show();
+  engine::FocusField(menu.signupPopup->usernameText);
+  pressQ();
+  EXPECT_EQ(Game().player.CoinCount, coins + 1000) << "a q typed into a name is only a letter";
 }
 
 }  // namespace
