@@ -21,6 +21,7 @@
 #include "engine/sdl/renderer.h"
 #include "engine/sdl/screen_capture.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/screen.h"
@@ -158,6 +159,11 @@ class DesktopApp {
 }  // namespace
 
 int RunDesktop(const AppOptions& options) {
+  // The stores write on threads of their own: what they still hold reaches the disk before the
+  // app returns, an error's way out included.
+  struct StoresWrittenOnReturn {
+    ~StoresWrittenOnReturn() { engine::Preferences::Close(); }
+  } storesWritten;
   if (options.dataDir) engine::SetDataFolder(*options.dataDir);
   if (options.seed) {
     engine::Random::Seed(*options.seed);

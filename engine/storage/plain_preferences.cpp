@@ -71,7 +71,7 @@ bool PlainPreferences::DeleteAll() {
 bool PlainPreferences::WriteLocked() {
   Json stored = Json::object();
   for (const auto& entry : values_) std::visit([&](const auto& v) { stored[entry.first] = v; }, entry.second);
-  return file_.Write(stored);
+  return file_.Write(std::move(stored));
 }
 
 }  // namespace engine

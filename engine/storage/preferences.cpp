@@ -44,6 +44,12 @@ SecurePreferences& Preferences::Secure() {
   return *stores.secure;
 }
 
+void Preferences::Flush() {
+  OpenStores& stores = Stores();
+  if (stores.plain) stores.plain->Flush();
+  if (stores.secure) stores.secure->Flush();
+}
+
 void Preferences::Close() { Stores() = OpenStores{}; }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class Preferences {
  public:
   static PlainPreferences& Plain();    // the plain store of the current data folder
   static SecurePreferences& Secure();  // the tamper-resistant store of the current data folder
-  static void Close();                 // forgets both; the next call reopens them (after SetDataFolder)
+  static void Flush();                 // returns once every change of both is on disk
+  static void Close();                 // writes and forgets both; the next call reopens them (after SetDataFolder)
 };
 
 }  // namespace engine

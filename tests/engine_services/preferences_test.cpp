@@ -75,12 +75,14 @@ TEST_F(PreferencesTest, SecureFileNeverHoldsValuesInTheClear) {
   auto store = Secure();
   store.SetString("player", "{\"Password\":\"hunter2-secret\"}");
   store.SetInt("OnlinePlayCount", 987654);
+  store.Flush();
   std::string text = FileText(store.File());
   EXPECT_EQ(text.find("hunter2"), std::string::npos);
   EXPECT_EQ(text.find("Password"), std::string::npos);
   EXPECT_EQ(text.find("987654"), std::string::npos);
   // The same value sealed twice differs, so equal values cannot be spotted either.
   store.SetString("copy", "{\"Password\":\"hunter2-secret\"}");
+  store.Flush();
   auto entries = engine::Json::parse(FileText(store.File()))["entries"];
   EXPECT_NE(entries["player"], entries["copy"]);
 }
@@ -117,6 +119,7 @@ TEST_F(PreferencesTest, EditedOrSwappedSecureValueReadsAsMissingAndOthersSurvive
   EXPECT_FALSE(log.Contains("two"));
 
   store.SetString("playerExtra", "two");  // even an unchanged value rewrites what was broken
+  store.Flush();
   EXPECT_EQ(engine::Json::parse(FileText(file))["entries"].size(), 1u);
   store.SetString("player", "repaired");
   auto reopened = Secure();
@@ -130,13 +133,18 @@ TEST_F(PreferencesTest, SettingTheValueAlreadyStoredWritesNothing) {
   auto plain = Plain();
   secure.SetBool("isMute", true);
   plain.SetString("UserExists", "yes");
+  secure.Flush();
+  plain.Flush();
   std::string secureText = FileText(secure.File());
   std::filesystem::remove(plain.File());
   EXPECT_TRUE(secure.SetBool("isMute", true));
   EXPECT_TRUE(plain.SetString("UserExists", "yes"));
+  secure.Flush();
+  plain.Flush();
   EXPECT_EQ(FileText(secure.File()), secureText);  // not sealed again
   EXPECT_FALSE(std::filesystem::exists(plain.File()));
   secure.SetBool("isMute", false);
+  secure.Flush();
   EXPECT_NE(FileText(secure.File()), secureText);
 }
 
@@ -162,7 +170,36 @@ TEST_F(PreferencesTest, CorruptFilesReadAsEmptyAndTheNextWriteRepairsThem) {
   }
 }
 
-// A writer killed at any moment leaves a file that opens, holding one of its complete states.
+// Changes go to disk on the store's own thread: a burst ends on disk with its last values, a
+// second store of the file reads them before they are flushed, and a write that fails is
+// reported by the next change, which writes everything again.
+TEST_F(PreferencesTest, ChangesAreWrittenInTheBackgroundWithTheLastValueOfABurst) {
+  auto store = Plain();
+  for (int i = 1; i <= 200; ++i) store.SetInt("counter", i);
+  EXPECT_EQ(Plain().GetInt("counter"), 200);
+  store.SetString("name", "tarvix");
+  store.Flush();
+  const auto stored = engine::Json::parse(FileText(store.File()));
+  EXPECT_EQ(stored["counter"], 200);
+  EXPECT_EQ(stored["name"], "tarvix");
+}
+
+TEST_F(PreferencesTest, AFailedBackgroundWriteIsReportedByTheNextChangeAndLosesNothing) {
+  const auto folderLater = folder.Path() / "later";
+  engine::PlainPreferences store(folderLater / "plain.json");
+  engine::ScopedLogCapture log;
+  EXPECT_TRUE(store.SetInt("coins", 10));  // handed over; the folder does not exist yet
+  store.Flush();
+  EXPECT_TRUE(log.Contains("the change was not saved"));
+  std::filesystem::create_directories(folderLater);
+  EXPECT_FALSE(store.SetInt("coins", 10));  // the same value, but the file still lacks it
+  store.Flush();
+  EXPECT_EQ(engine::PlainPreferences(folderLater / "plain.json").GetInt("coins"), 10);
+  EXPECT_TRUE(store.SetInt("stars", 3));
+}
+
+// A writer killed at any moment leaves a file that opens, holding one of its complete states and
+// every round it had flushed.
 TEST_F(PreferencesTest, StoresSurviveAWriterKilledInTheMiddleOfWrites) {
   int progress[2];
   ASSERT_EQ(pipe(progress), 0);
@@ -178,6 +215,8 @@ TEST_F(PreferencesTest, StoresSurviveAWriterKilledInTheMiddleOfWrites) {
       plain.SetInt("counter", i);
       secure.SetString("big", big + std::to_string(i));
       secure.SetInt("counter", i);
+      plain.Flush();  // a tick acknowledges a round that is on disk
+      secure.Flush();
       char tick = 1;
       if (write(progress[1], &tick, 1) != 1) _exit(1);
     }

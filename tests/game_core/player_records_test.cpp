@@ -90,6 +90,7 @@ TEST_F(GameTest, PasswordIsNeverLoggedNorStoredInTheClear) {
     EXPECT_EQ(line.find("pa55-word-xyz"), std::string::npos) << line;
     EXPECT_EQ(line.find("tok-123456"), std::string::npos) << line;
   }
+  engine::Preferences::Flush();
   std::string secureFile = engine::ReadWholeFile(engine::Preferences::Secure().File()).value();
   EXPECT_EQ(secureFile.find("pa55"), std::string::npos);
   EXPECT_EQ(engine::ReadWholeFile(engine::Preferences::Plain().File()).value().find("pa55"), std::string::npos);
