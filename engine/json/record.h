@@ -64,7 +64,7 @@ void ReadMember(const J& object, std::string_view name, T& field) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, #Type " must be an object", &j); \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVIX_JSON_READ_MEMBER, __VA_ARGS__))       \
   }                                                                                       \
-  friend bool operator==(const Type&, const Type&) = default;
+  [[maybe_unused]] friend bool operator==(const Type&, const Type&) = default;  /* records local to a file may never compare */
 
 namespace nlohmann {
 

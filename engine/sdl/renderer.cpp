@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <ranges>
 
 #include "engine/sdl/polyline.h"
 #include "engine/sdl/quad.h"
@@ -53,7 +52,9 @@ void Renderer::Draw(const std::vector<DrawCommand>& commands, Color background) 
     --first;
   }
 
-  for (const DrawCommand& command : std::ranges::subrange(first, commands.end())) {
+  // A plain loop: clang 14 cannot instantiate libstdc++ 12's ranges::subrange.
+  for (auto it = first; it != commands.end(); ++it) {
+    const DrawCommand& command = *it;
     SetClip(command.clip);
     const Affine toWindow = screenToWindow * command.transform;
     switch (command.kind) {

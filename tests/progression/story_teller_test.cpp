@@ -13,7 +13,7 @@ class StoryTellerTest : public ProgressionTest {
  protected:
   StoryTeller& Teller() {
     if (StoryTeller::instance == nullptr)
-      OpenScene("CookieMode", [this](engine::Node& canvas) {
+      OpenScene("CookieMode", [](engine::Node& canvas) {
         StoryTeller& teller = BuildStoryTeller(canvas);
         teller.levelMusic = &canvas.AddComponent<engine::AudioSource>();
       });

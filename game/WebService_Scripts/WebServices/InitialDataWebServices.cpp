@@ -82,9 +82,9 @@ void TakeStanding(GameManager& game, const GetInitialDataResult& answer) {
 
 }  // namespace
 
-void InitialDataWebServices::GetInitialData(bool gotoOnline, std::function<void()> afterInitialAction) {
-  InitialDataWebServices::gotoOnline = gotoOnline;
-  InitialDataWebServices::afterInitialAction = std::move(afterInitialAction);
+void InitialDataWebServices::GetInitialData(bool thenOnline, std::function<void()> afterAnswer) {
+  gotoOnline = thenOnline;
+  afterInitialAction = std::move(afterAnswer);
   RequestManager::SendRequest(MakeInput(*GameManager::instance), *RequestManager::GetWebService(WebServiceName::GetInitialData),
                               [](const WebRequest&, const std::optional<engine::HttpResponse>& response) { HandleAnswer(response); });
 }
