@@ -100,6 +100,17 @@ void BM_ParseManyKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseManyKeys)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+// The whole request through the router: the token of the wrong type answers InvalidData.
+void BM_RouteManyKeys(benchmark::State& state) {
+  Core core;
+  const std::string body = ManyKeys(state.range(0));
+  for (auto _ : state) {
+    const RouteAnswer answer = core.router->Dispatch("POST", "/Tarvix/api/Data/GetInitialData", body);
+    if (answer.message != "InvalidData") state.SkipWithError("not refused as InvalidData");
+  }
+}
+BENCHMARK(BM_RouteManyKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // The insertion-ordered parser the records use elsewhere, for comparison.
 void BM_OrderedParseManyKeys(benchmark::State& state) {
   const std::string body = ManyKeys(state.range(0));

@@ -1,6 +1,9 @@
 // The program killed with SIGKILL, or stopped with SIGTERM, in the middle of a stream of matches
-// loses nothing it had acknowledged.
+// loses nothing it had acknowledged; stopped, it answers what it took and takes nothing new.
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +34,7 @@ namespace {
 // tarvix-server as a child process on a free loopback port.
 class ServerProcess {
  public:
-  explicit ServerProcess(const std::string& dataDir) {
+  explicit ServerProcess(const std::string& dataDir, std::vector<std::string> extraArgs = {}) {
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     posix_spawn_file_actions_t actions;
@@ -44,6 +47,7 @@ class ServerProcess {
     std::ofstream(config) << R"({"game": {"OnlineConfig": {"GameTime": 0}, "RecordSlack": 30}})";
     std::vector<std::string> args = {TARVIX_SERVER_BINARY, "--listen", "127.0.0.1:0", "--plain-http", "--log", "false",
                                      "--data-dir", dataDir, "--levels", levels, "--config", config};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -58,24 +62,45 @@ class ServerProcess {
     const size_t at = line.find("http://");
     EXPECT_NE(at, std::string::npos) << line;
     if (at != std::string::npos) base_ = line.substr(at);
+    if (const size_t colon = base_.rfind(':'); colon != std::string::npos) port_ = std::atoi(base_.c_str() + colon + 1);
   }
   ~ServerProcess() { Kill(SIGTERM); }
 
+  void Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+  }
   // The wait status.
   int Kill(int signal) {
+    Signal(signal);
+    return Wait();
+  }
+  int Wait() {
     if (pid_ <= 0) return 0;
-    kill(pid_, signal);
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = 0;
     return status;
   }
   const std::string& base() const { return base_; }
+  int port() const { return port_; }
 
  private:
   pid_t pid_ = 0;
   std::string base_;
+  int port_ = 0;
 };
+
+// A fresh TCP connection to the loopback port is taken (not refused).
+bool Connects(int port) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return connected;
+}
 
 std::optional<engine::Json> Post(const std::string& url, const engine::Json& body) {
   engine::HttpRequest request;
@@ -181,6 +206,53 @@ TEST_P(Durability, AcknowledgedMatchesSurvive) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, Durability, ::testing::Values(SIGKILL, SIGTERM),
                          [](const auto& test) { return test.param == SIGKILL ? std::string("kill") : std::string("term"); });
+
+// Sign-ups queue on a single hashing thread, so when the first is answered the others are in
+// flight; SIGTERM then closes the door at once and still answers every one of them.
+TEST(Stop, AnswersRequestsInFlightAndRefusesNewConnections) {
+  engine::TemporaryFolder folder;
+  ServerProcess server((folder.Path() / "server").string(), {"--hash-threads", "1"});
+  ASSERT_TRUE(Connects(server.port()));
+  constexpr int kSignUps = 12;
+  std::mutex mutex;
+  std::condition_variable answered;
+  std::vector<std::string> messages;
+  std::vector<std::thread> players;
+  for (int i = 0; i < kSignUps; ++i)
+    players.emplace_back([&, i] {
+      engine::HttpRequest request;
+      request.url = server.base() + "/api/Account/Register";
+      request.body = engine::Json(RegisterInput{"player" + std::to_string(i), "secret1", 1.0, "install"}).dump();
+      request.timeoutSeconds = 30;
+      const auto response = engine::PostBlocking(request);
+      std::lock_guard lock(mutex);
+      messages.push_back(response && response->IsSuccess() ? engine::Json::parse(response->body).value("Message", "")
+                                                           : "no answer");
+      answered.notify_all();
+    });
+  {
+    std::unique_lock lock(mutex);
+    answered.wait(lock, [&] { return !messages.empty(); });
+  }
+  server.Signal(SIGTERM);
+  bool refused = false;
+  for (int attempt = 0; attempt < 200 && !refused; ++attempt) {
+    refused = !Connects(server.port());
+    if (!refused) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  size_t answeredWhenRefused = 0;
+  {
+    std::lock_guard lock(mutex);
+    answeredWhenRefused = messages.size();
+  }
+  for (auto& player : players) player.join();
+  const int status = server.Wait();
+
+  EXPECT_TRUE(refused) << "new connections were still taken after SIGTERM";
+  EXPECT_LT(answeredWhenRefused, static_cast<size_t>(kSignUps)) << "the door closed only after the work ran out";
+  EXPECT_EQ(messages, std::vector<std::string>(kSignUps, "Successful"));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not a clean stop: " << status;
+}
 
 }  // namespace
 }  // namespace tarvix::testing
