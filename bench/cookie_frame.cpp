@@ -1,6 +1,7 @@
 // One frame of the word-connect screen while a word is traced (the finger going back and forth
 // between two letters, so letters join and leave the word): the update of the runtime, and the
-// render through the desktop renderer (software, offscreen) at 1080 x 1920, presented.
+// render through the desktop renderer (software, offscreen), presented, in a 1080 x 1920 portrait
+// window (argument 0) and a 1920 x 1080 landscape one (1), where the screen is laid out wide.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/screen.h"
 #include "engine/util/data_folder.h"
 #include "engine/util/temporary_folder.h"
 
@@ -63,7 +65,9 @@ BENCHMARK(BM_CookieFrameUpdate)->Unit(benchmark::kMicrosecond);
 void BM_CookieFrameRender(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   engine::sdl::Session session;
-  engine::sdl::Window window({1080, 1920, false, true});
+  const bool landscape = state.range(0) == 1;
+  engine::sdl::Window window({landscape ? 1920 : 1080, landscape ? 1080 : 1920, false, true});
+  engine::SetWindowShape(window.drawableSize());
   engine::sdl::Renderer renderer(window, TARVIX_CONTENT_DIR, "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
   TracingScreen screen;
   screen.TraceFrame();
@@ -78,7 +82,8 @@ void BM_CookieFrameRender(benchmark::State& state) {
     benchmark::DoNotOptimize(commands.data());
   }
   state.counters["commands"] = static_cast<double>(commands.size());
+  engine::SetWindowShape({});
 }
-BENCHMARK(BM_CookieFrameRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CookieFrameRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

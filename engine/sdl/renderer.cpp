@@ -112,19 +112,27 @@ void Renderer::SetClip(const std::optional<Rect>& screenClip) {
 
 void Renderer::DrawPicture(const DrawCommand& command, const Affine& toWindow) {
   Vec2 size = command.size;
+  Rect uv{0, 0, 1, 1};
   Sprite* picture = nullptr;
   if (!command.picture.empty()) {
     picture = &pictures_.Get(command.picture);
     if (!picture->texture()) return;
     const SDL_Point pixels = picture->size();
-    if (command.image && command.image->preserveAspect && pixels.y > 0 && size.y > 0) {
+    if (command.image && pixels.y > 0 && size.y > 0) {
       const float aspect = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
-      size = aspect > size.x / size.y ? Vec2{size.x, size.x / aspect} : Vec2{size.y * aspect, size.y};
+      const float nodeAspect = size.x / size.y;
+      if (command.image->preserveAspect) {
+        size = aspect > nodeAspect ? Vec2{size.x, size.x / aspect} : Vec2{size.y * aspect, size.y};
+      } else if (command.image->cropToFill) {
+        // Only the part that shows is drawn, so a backdrop is never scaled beyond the window.
+        uv = aspect > nodeAspect ? Rect{(1 - nodeAspect / aspect) / 2, 0, nodeAspect / aspect, 1}
+                                 : Rect{0, (1 - aspect / nodeAspect) / 2, 1, aspect / nodeAspect};
+      }
     }
   }
   const float fill = command.image ? std::clamp(command.image->fillAmount, 0.f, 1.f) : 1.f;
-  DrawQuad(sdl(), picture, toWindow, Rect{-size.x / 2, -size.y / 2, size.x * fill, size.y},
-           Rect{0, 0, fill, 1}, command.color);
+  uv.width *= fill;
+  DrawQuad(sdl(), picture, toWindow, Rect{-size.x / 2, -size.y / 2, size.x * fill, size.y}, uv, command.color);
 }
 
 void Renderer::DrawLabel(const DrawCommand& command, const Affine& toWindow) {

@@ -16,6 +16,7 @@ class Image : public Graphic {
   std::string picture;          // empty draws a plain rectangle of the tint colour
   float fillAmount = 1;         // 0..1, horizontal fill from the left (timer bars)
   bool preserveAspect = false;  // fit the picture inside the node's size without stretching
+  bool cropToFill = false;      // fill the node's size without stretching, cutting off the overflow evenly
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 
@@ -54,9 +55,8 @@ void ScreenLayout::ArrangeIfChanged() {
 }
 
 void ScreenCover::Cover() {
-  const Vec2 screen = ScreenSize();
-  const float grow = std::max(screen.x / kDesignWidth, screen.y / kDesignHeight);
-  node().size = {kDesignWidth * grow, kDesignHeight * grow};
+  node().size = ScreenSize();
+  if (auto* image = GetComponent<Image>()) image->cropToFill = true;
 }
 
 }  // namespace engine

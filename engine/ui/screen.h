@@ -33,8 +33,8 @@ class ScreenLayout : public Component {
   std::optional<Vec2> arranged_;
 };
 
-// Keeps a full-screen node (a backdrop, a dim) covering the screen: the design's 1080 x 1920,
-// grown at that aspect until it covers a wider screen, so a picture on it is never stretched.
+// Keeps a full-screen node (a backdrop, a dim) the size of the screen; a picture on it fills it
+// without stretching, its overflow cut off evenly.
 class ScreenCover : public Component {
  public:
   void OnEnable() override { Cover(); }

@@ -137,8 +137,8 @@ TEST_F(DrawListTest, ALandscapeWindowWidensOnlyAScreenLaidOutForIt) {
   ASSERT_EQ(arranged, std::vector<Vec2>{wide});
   EXPECT_TRUE(IsLandscapeScreen());
   EXPECT_EQ(CanvasToScreen({0, 0}), (Vec2{wide.x / 2, 960}));
-  EXPECT_FLOAT_EQ(backdrop.size.x, wide.x);  // covers, at the design's aspect
-  EXPECT_FLOAT_EQ(backdrop.size.y, wide.x * 1920 / 1080);
+  EXPECT_EQ(backdrop.size, wide);
+  EXPECT_TRUE(backdrop.GetComponent<Image>()->cropToFill);  // its picture is cut, not stretched
   ShowToast("wide", ToastLength::Short);
   EXPECT_FLOAT_EQ(Draw().back().transform.tx, wide.x / 2);
 

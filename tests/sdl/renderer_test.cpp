@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/util/debug_log.h"
 #include "engine/util/temporary_folder.h"
@@ -293,6 +294,31 @@ TEST_F(RendererTest, PictureDrawnAtChangingSizesShowsItWholeAtEach) {
     const Uint32 beyond = PixelAfter({picture}, 108 + 60, 192);  // 300 design pixels out
     EXPECT_EQ(beyond == 0xFF00FF00u, side < 600) << side;
   }
+}
+
+// A backdrop on a screen of another shape: the picture's middle fills the node unstretched, and
+// only that part is drawn.
+TEST_F(RendererTest, PictureCutToFillShowsItsMiddleUnstretched) {
+  Open(216, 384);
+  // Four columns: red, yellow, blue, white; twice as wide as tall.
+  engine::sdl::SurfacePtr stripes(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_ARGB8888));
+  const Uint32 columns[4] = {0xFFFF0000, 0xFFFFFF00, 0xFF0000FF, 0xFFFFFFFF};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) static_cast<Uint32*>(stripes->pixels)[y * 4 + x] = columns[x];
+  ASSERT_EQ(IMG_SavePNG(stripes.get(), (content_.Path() / "Pictures" / "stripes.png").c_str()), 0);
+  engine::Image image("stripes");
+  DrawCommand picture = Picture("stripes", {540, 960}, {400, 400});  // 80 window pixels, from x 68
+  picture.image = &image;
+  // Which of the colours a pixel is nearest to, by its strong components.
+  const auto seen = [&](int x) {
+    const Uint32 pixel = PixelAfter({picture}, x, 192);
+    const bool r = ((pixel >> 16) & 0xFF) > 160, g = ((pixel >> 8) & 0xFF) > 160, b = (pixel & 0xFF) > 160;
+    return std::string(r && g && b ? "white" : r && g ? "yellow" : r ? "red" : b ? "blue" : g ? "green" : "dark");
+  };
+  EXPECT_EQ(seen(74) + " " + seen(142), "red white");  // stretched, every column shows
+  image.cropToFill = true;
+  EXPECT_EQ(seen(74) + " " + seen(142), "yellow blue");
+  EXPECT_EQ(seen(108 + 60), "green");  // nothing beyond the node
 }
 
 TEST_F(RendererTest, SeeThroughLineHasOneShadeAtItsJoints) {
