@@ -1,10 +1,8 @@
 #include "characters/CharacterSelectItem.h"
 
-#include "Helper_Scripts/GameManager.h"
 #include "ui/Widgets.h"
-#include "WebService_Scripts/Models/Input/OnlineInputs.h"
+#include "WebService_Scripts/WebServices/BuyItemWebService.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
-#include "WebService_Scripts/WebServices/RequestManager.h"
 #include "engine/scene/node.h"
 #include "online/MatchRules.h"
 
@@ -31,13 +29,7 @@ void CharacterSelectItem::Refresh() {
 void CharacterSelectItem::Unlock() {
   InitialDataWebServices::result.Characters += std::to_string(look.characterIndex) + ";";
   Refresh();
-  BuyItemInput input;
-  input.ItemId = std::to_string(look.characterIndex);
-  input.LastCoins = GameManager::instance->player.CoinCount;
-  input.Type = "character";
-  // The purchase is already paid and shown; the game does not wait for the server's word.
-  RequestManager::SendRequest(input, *RequestManager::GetWebService(WebServiceName::BuyItem),
-                              [](const WebRequest&, const std::optional<engine::HttpResponse>&) {});
+  BuyItemWebService::BuyItem(ItemType::character, look.characterIndex);
 }
 
 }  // namespace tarvix

@@ -69,6 +69,7 @@ void OnlineMenuManager::Update() {
   if (popups && popups->isNoConnectionShown()) popups->CloseNoConnectionPopup();
   else if (SorryPopup::instance && SorryPopup::instance->content && SorryPopup::instance->content->activeSelf()) SorryPopup::instance->ClosePopup();
   else if (popups && popups->infoPopup && popups->infoPopup->activeSelf()) popups->HideInfoPopup();
+  else if (shown(wheelOfFortune)) return;  // a prize on the wheel, maybe paid for, is accepted first
   else if (shown(characterSelectMenu)) GoToInitialOnlineLoadingMenu();
   // A match that has started is played to the end; elsewhere the key leaves the area.
   else if (shown(initialOnlineLoadingMenu) || (shown(beforeAfterMatchMenu) && !BeforeAfterMatchMenu::isBefore)) ReturnToHome();

@@ -6,6 +6,7 @@
 #include "effects/ParticleScripts.h"
 #include "engine/ui/camera.h"
 #include "online/OnlineMenuManager.h"
+#include "online/OnlineWheelOfChance.h"
 
 namespace tarvix {
 
@@ -35,6 +36,7 @@ void BuildOnlineGameplay(engine::Node& root) {
   manager.gameplayMenu = &BuildMatchScreen(area);
   manager.loading = &WaitingOverlay(canvas, "Loading", "در حال جستجوی حریف...", true);
 
+  manager.wheelOfFortune = &BuildOnlineWheel(canvas);
   BuildOnlinePopups(canvas);
   BuildSorryPopup(canvas).node().drawOrder = 90;
   BuildParticles(canvas);

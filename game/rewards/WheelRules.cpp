@@ -9,13 +9,13 @@ int ChooseWheelSegment(int draw, bool fourthCookieLevel) {
   return kWheelSegmentCount - 1;
 }
 
-int WheelStopAngle(int drawnAngle) {
+int WheelStopAngle(int drawnAngle, int segmentDegrees) {
   int angle = drawnAngle + kWheelExtraTurnsDegrees;
-  const int inSegment = angle % kWheelSegmentDegrees;
+  const int inSegment = angle % segmentDegrees;
   if (inSegment < kWheelBorderMargin)
     angle += kWheelBorderMargin - inSegment;
-  else if (kWheelSegmentDegrees - inSegment < kWheelBorderMargin)
-    angle -= kWheelBorderMargin - (kWheelSegmentDegrees - inSegment);
+  else if (segmentDegrees - inSegment < kWheelBorderMargin)
+    angle -= kWheelBorderMargin - (segmentDegrees - inSegment);
   return angle;
 }
 

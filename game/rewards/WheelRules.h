@@ -21,8 +21,8 @@ inline constexpr std::array<WheelSegment, kWheelSegmentCount> kWheelSegments{{
 // The first segment whose chance reaches `draw` (1..99); `fourthCookieLevel` always wins segment 0.
 int ChooseWheelSegment(int draw, bool fourthCookieLevel);
 
-// The final rotation for a drawn angle c (60·i .. 60·i + 58): six turns past it, pushed at least
-// 7 degrees away from the segment's borders.
-int WheelStopAngle(int drawnAngle);
+// The final rotation for a drawn angle c (inside segment i of `segmentDegrees`): six turns past
+// it, pushed at least 7 degrees away from the segment's borders.
+int WheelStopAngle(int drawnAngle, int segmentDegrees = kWheelSegmentDegrees);
 
 }  // namespace tarvix

@@ -15,6 +15,7 @@
 #include "WebService_Scripts/Models/MessageType.h"
 #include "WebService_Scripts/Models/Result/AccountResults.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
+#include "WebService_Scripts/WebServices/ReadAnswer.h"
 #include "WebService_Scripts/WebServices/RequestManager.h"
 #include "engine/util/analytics.h"
 #include "engine/util/debug_log.h"
@@ -30,23 +31,6 @@ constexpr std::string_view kDuplicateDeviceText =
     "ثبت نام با موفقیت انجام شد \r\n کد دعوت برای این دستگاه قبلا استفاده شده است،\r\nبنابراین هدیه ای از این بابت دریافت نمی کنید";
 
 GameManager& Game() { return *GameManager::instance; }
-
-// A record from an answer that came, with a 2xx status, as an object of the record's shape; none
-// for anything else (no answer, a refused status, a body that is not the record), so a broken
-// answer is handled like a lost connection and changes nothing.
-template <class Result>
-std::optional<Result> ReadAnswer(const std::optional<engine::HttpResponse>& response) {
-  if (!response || !response->IsSuccess()) return std::nullopt;
-  try {
-    const engine::Json json = engine::Json::parse(response->body);
-    Result result = json.get<Result>();
-    result.HasError = RequestManager::HasError(json);
-    return result;
-  } catch (const engine::Json::exception& error) {
-    engine::DebugLog("Account: the server's answer could not be read: " + std::string(error.what()));
-    return std::nullopt;
-  }
-}
 
 // The error both screens show for a refusal.
 std::string_view RefusalText(std::string_view message) {
@@ -124,7 +108,7 @@ void RegisterWebServices::AutoSignup() {
 
 void RegisterWebServices::HandleSignUpAnswer(const std::optional<engine::HttpResponse>& response) {
   GameManager& game = Game();
-  const std::optional<RegisterResult> answer = ReadAnswer<RegisterResult>(response);
+  const std::optional<RegisterResult> answer = ReadAnswer<RegisterResult>(response, "Account");
   if (!answer || answer->HasError || answer->UserToken.empty()) {
     game.player.UserName = "";
     game.player.Password = "";
@@ -158,7 +142,7 @@ void RegisterWebServices::UpdateUser() {
 
 void RegisterWebServices::HandleUpdateUserAnswer(const std::optional<engine::HttpResponse>& response,
                                                  const std::string& userName, const std::string& password) {
-  const std::optional<UpdateUserResult> answer = ReadAnswer<UpdateUserResult>(response);
+  const std::optional<UpdateUserResult> answer = ReadAnswer<UpdateUserResult>(response, "Account");
   if (!answer) {
     ShowSignupError(kConnectionErrorText);
     return;
@@ -194,7 +178,7 @@ void RegisterWebServices::Login() {
 
 void RegisterWebServices::HandleLoginAnswer(const std::optional<engine::HttpResponse>& response, const std::string& userName,
                                             const std::string& password) {
-  const std::optional<LoginResult> answer = ReadAnswer<LoginResult>(response);
+  const std::optional<LoginResult> answer = ReadAnswer<LoginResult>(response, "Account");
   if (!answer) {
     ShowLoginError(kConnectionErrorText);
     return;
@@ -223,7 +207,7 @@ void RegisterWebServices::VerifyReferralCode(const std::string& referralCode) {
   input.ReferralCode = referralCode;
   input.DeviceId = engine::DeviceId();
   SendUpdateUser(std::move(input), [](const WebRequest&, const std::optional<engine::HttpResponse>& response) {
-    const std::optional<UpdateUserResult> answer = ReadAnswer<UpdateUserResult>(response);
+    const std::optional<UpdateUserResult> answer = ReadAnswer<UpdateUserResult>(response, "Account");
     if (answer && !answer->HasError && answer->IsReferralCodeValid && PopupManager::instance)
       PopupManager::instance->ShowClaimPrize(kReferralGiftCoins, kReferralGiftText);
   });
