@@ -10,7 +10,7 @@ cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$build" --target tarvix-server tarvix -j4 > "$build/online-build.log" 2>&1 || { tail -n 40 "$build/online-build.log" >&2; exit 1; }
 
 data="$(mktemp -d)"
-port="${TARVIX_ONLINE_PORT:-18743}"
+port="${TARVIX_ONLINE_PORT:-0}"  # 0: a free port, so runs side by side never share a server
 server=("$build/server/tarvix-server" --data-dir "$data" --plain-http --listen "127.0.0.1:$port"
         --levels "$repo/tests/online/data/demo-levels.json")
 "${server[@]}" admin set OnlineConfig.GameTime 20 > /dev/null
@@ -20,9 +20,13 @@ server=("$build/server/tarvix-server" --data-dir "$data" --plain-http --listen "
 "${server[@]}" > "$data/server.log" 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$data"' EXIT
+url=""
 for _ in $(seq 1 100); do
-  curl -fsS --max-time 1 "http://127.0.0.1:$port/health" > /dev/null 2>&1 && break
+  kill -0 "$server_pid" 2>/dev/null || { cat "$data/server.log" >&2; exit 1; }
+  url=$(sed -n 's/^tarvix-server listening on \(http[^ ]*\)$/\1/p' "$data/server.log")
+  [[ -n "$url" ]] && curl -fsS --max-time 1 "${url%/Tarvix}/health" > /dev/null 2>&1 && break
   sleep 0.1
 done
-TARVIX_SERVER_URL="http://127.0.0.1:$port/Tarvix" "$repo/tools/screenshot.sh" --build-dir "$build" "$@" \
+[[ -n "$url" ]] || { echo "the server did not start" >&2; cat "$data/server.log" >&2; exit 1; }
+TARVIX_SERVER_URL="$url" "$repo/tools/screenshot.sh" --build-dir "$build" "$@" \
   "$repo/tests/online/data/match.script" --seed 3
