@@ -1,17 +1,12 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/text/utf8.h"
 #include "engine/ui/text.h"
 
 namespace engine {
 
 namespace {
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t CodePoints(std::string_view s) {
-  std::size_t count = 0;
-  for (char c : s) count += IsContinuationByte(c) ? 0 : 1;
-  return count;
-}
 }  // namespace
 
 void InputField::Focus() {
@@ -35,12 +30,11 @@ void InputField::SetText(std::string value) {
 
 void InputField::TypeText(std::string_view utf8) {
   std::string typed;
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t length = 1;
-    while (i + length < utf8.size() && IsContinuationByte(utf8[i + length])) ++length;
-    if (characterLimit > 0 && CodePoints(text) + CodePoints(typed) >= static_cast<std::size_t>(characterLimit)) break;
-    typed.append(utf8.substr(i, length));
-    i += length;
+  std::size_t count = CountCodePoints(text);
+  for (const std::string& point : SplitCodePoints(utf8)) {
+    if (characterLimit > 0 && count >= static_cast<std::size_t>(characterLimit)) break;
+    typed += point;
+    ++count;
   }
   if (!typed.empty()) SetText(text + typed);
 }

@@ -1,15 +1,12 @@
 #include "Popup_Scripts/FormWidgets.h"
 
 #include "engine/text/persian.h"
+#include "engine/text/utf8.h"
 #include "ui/Widgets.h"
 
 namespace tarvix::ui {
 
-std::size_t CharacterCount(std::string_view utf8) {
-  std::size_t count = 0;
-  for (char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 1;
-  return count;
-}
+std::size_t CharacterCount(std::string_view utf8) { return engine::CountCodePoints(utf8); }
 
 engine::InputField& TextField(engine::Node& parent, std::string name, std::string_view placeholder, engine::Vec2 size,
                               engine::Vec2 position, FieldKind kind) {

@@ -15,7 +15,7 @@ std::vector<std::string> SplitLetters(std::string_view word) {
 }
 
 int LetterCount(std::string_view word) {
-  return static_cast<int>(engine::DecodeUtf8(word).size());
+  return static_cast<int>(engine::CountCodePoints(word));
 }
 
 std::vector<int> SplitCellNumbers(std::string_view cellNumbers) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/text/utf8.h"
+
 namespace tarvix::server {
 namespace {
 
@@ -35,16 +37,7 @@ std::vector<int> MissingIndices(const GameWord& word) {
 
 }  // namespace
 
-std::vector<std::string> SplitLetters(std::string_view utf8) {
-  std::vector<std::string> letters;
-  for (size_t i = 0; i < utf8.size();) {
-    size_t length = 1;
-    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80) ++length;
-    letters.emplace_back(utf8.substr(i, length));
-    i += length;
-  }
-  return letters;
-}
+std::vector<std::string> SplitLetters(std::string_view utf8) { return engine::SplitCodePoints(utf8); }
 
 std::optional<PlayerScore> ScorePlayer(const OnlineData& data, const std::vector<const CookieLevel*>& levels, double latestTime) {
   if (data.OpponentScore < 0 || data.HelpCount < 0) return std::nullopt;

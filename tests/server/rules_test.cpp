@@ -24,6 +24,7 @@ TEST(AccountRules, Names) {
       {"with space", false, false},
       {"semi;colon", false, false},
       {"\xff\xfe\xfd", false, false},
+      {"\xc1\xa1" "bc", false, false},                              // "abc" with an overlong "a"
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsGuestName(c.name), c.guest) << c.name;
