@@ -88,9 +88,10 @@ constexpr HubTexts kPersianHub{"تارویکس", "بازی کلمات، قصه �
                                "با حساب خودت در جدول هفته رقابت کن", "فروشگاه", "هر روز سکه هدیه بگیر", "هدیه ها",
                                "هدیه امروزت را بگیر!",
                                "انتخاب بخش", "پازل ژله‌ای", "در حال بارگذاری...", false};
+// The labels lay lines out right to left, so English lines carry no end punctuation.
 constexpr HubTexts kEnglishHub{"Tarvix", "Words, stories and races", "Play", "Online", "Leaderboard",
-                               "Race this week's board with your own account", "Shop", "Free coins every day", "Gifts", "Take today's gift!",
-                               "Choose a part", "Jelly puzzle", "Loading...", true};
+                               "Race this week's board with your own account", "Shop", "Free coins every day", "Gifts", "Take today's gift",
+                               "Choose a part", "Jelly puzzle", "Loading", true};
 
 void BuildHomePage(Node& home, MainMenuScript& menu, const HubTexts& texts) {
   ui::Picture(home, "Rays", "rays", {1300, 1300}, {0, 300}, Color::Bytes(255, 220, 150, 110));
