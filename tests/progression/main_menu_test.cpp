@@ -10,6 +10,7 @@
 #include "Popup_Scripts/PopupManager.h"
 #include "progression_fixture.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
+#include "story/TutorialScript.h"
 
 namespace tarvix::testing {
 namespace {
@@ -167,6 +168,25 @@ TEST_F(MainMenuTest, TheDeveloperCoinKeyWorksOnlyWhenTheSettingsAllowIt) {
   engine::FocusField(menu.signupPopup->usernameText);
   pressQ();
   EXPECT_EQ(Game().player.CoinCount, coins + 1000) << "a q typed into a name is only a letter";
+}
+
+}  // namespace
+}  // namespace tarvix::testing
+
+namespace tarvix::testing {
+namespace {
+
+TEST_F(MainMenuTest, PlayTellsAPlayerOfTheOldSecondDonutPartOnceThatThePartsMerged) {
+  Game().player.DonutMode2FaCompletedLevels = {"f03-0001"};
+  MainMenuScript& menu = Menu();
+  menu.OnPointerDownPlay();
+  ASSERT_TRUE(TutorialScript::instance->isTalking());
+  PressBack();  // reads the notice to its end; the mode select stays
+  EXPECT_FALSE(TutorialScript::instance->isTalking());
+  EXPECT_TRUE(menu.modeSelectPanel->activeInHierarchy());
+  menu.CloseModeSelect();
+  menu.OnPointerDownPlay();
+  EXPECT_FALSE(TutorialScript::instance->isTalking());
 }
 
 }  // namespace
