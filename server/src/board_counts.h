@@ -10,8 +10,14 @@ namespace tarvix::server {
 
 // Ties rank by age (id); a tie is counted by blocks of this many ids, then within one block.
 inline constexpr int64_t kBoardBlock = 4096;
+// Scores are also counted by bands of this many, so a rank sums few rows above the player's band.
+inline constexpr int64_t kBoardBand = 64;
 
-// The tables, their triggers on accounts and weekly_cookies, and their first counts.
+int64_t BoardBand(int64_t score);  // rounded down, negative scores too
+
+// The tables, their triggers on accounts and weekly_cookies, and their first counts: players
+// per score and per score and block of ids; then, a later schema, players per band of scores.
 std::string BoardCountsScript(SqlDialect dialect);
+std::string BoardBandsScript(SqlDialect dialect);
 
 }  // namespace tarvix::server

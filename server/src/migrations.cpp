@@ -9,7 +9,7 @@ namespace tarvix::server {
 namespace {
 
 // {ID} is the dialect's auto-numbered key column.
-constexpr std::array<std::string_view, 5> kMigrations = {
+constexpr std::array<std::string_view, 6> kMigrations = {
     R"(
 CREATE TABLE accounts (
   id {ID},
@@ -144,8 +144,10 @@ CREATE TABLE source_requests (
 );
 CREATE INDEX source_requests_by_window ON source_requests (kind, window_start);
 )",
-    // Players per score of each board, kept by triggers (written per dialect).
+    // Players per score of each board, then per band of scores, kept by triggers (written per
+    // dialect).
     "{BOARD_COUNTS}",
+    "{BOARD_BANDS}",
 };
 
 std::string ForDialect(std::string_view script, SqlDialect dialect) {
@@ -153,6 +155,7 @@ std::string ForDialect(std::string_view script, SqlDialect dialect) {
   const std::string id = dialect == SqlDialect::Sqlite ? "INTEGER PRIMARY KEY" : "BIGSERIAL PRIMARY KEY";
   for (size_t at; (at = text.find("{ID}")) != std::string::npos;) text.replace(at, 4, id);
   if (text == "{BOARD_COUNTS}") return BoardCountsScript(dialect);
+  if (text == "{BOARD_BANDS}") return BoardBandsScript(dialect);
   return text;
 }
 

@@ -140,6 +140,7 @@ int Store::PruneMatches(int64_t before, int limit) {
     c.Query("DELETE FROM weekly_cookies WHERE week_start < $1", {WeekStart(before)});
     c.Query("DELETE FROM board_scores WHERE board = 1 AND week_start < $1", {WeekStart(before)});
     c.Query("DELETE FROM board_blocks WHERE board = 1 AND week_start < $1", {WeekStart(before)});
+    c.Query("DELETE FROM board_bands WHERE board = 1 AND week_start < $1", {WeekStart(before)});
     return pruned;
   });
 }
@@ -464,13 +465,18 @@ LeaderboardResult Store::Board(LeaderboardType type, int64_t accountId, int64_t 
     board.TopUsersLeaderboard = entries(c.Query(columns + "ORDER BY score DESC, id LIMIT $2", {weekStart, top}), 1);
     const SqlRows mine = c.Query("SELECT score FROM " + table + " b WHERE id = $2", {weekStart, accountId});
     const int64_t score = mine.empty() ? 0 : mine[0].Int(0);
-    // The rank from the board's counts: everyone at a higher score, then the older ties, by whole
-    // blocks of ids and within the player's own block. A player off the board ranks after it.
+    // The rank from the board's counts: everyone in a higher band of scores, at a higher score of
+    // the player's band, then the older ties, by whole blocks of ids and within the player's own
+    // block. A player off the board ranks after it.
     const int64_t week = type == LeaderboardType::Online ? weekStart : 0;
     const auto number = [](const SqlRows& rows) { return rows.empty() || rows[0].IsNull(0) ? 0 : rows[0].Int(0); };
-    int64_t ahead = number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_scores WHERE board = $1 AND "
-                                   "week_start = $2 AND score > $3",
-                                   {static_cast<int64_t>(type), week, score}));
+    const int64_t band = BoardBand(score);
+    int64_t ahead = number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_bands WHERE board = $1 AND "
+                                   "week_start = $2 AND band > $3",
+                                   {static_cast<int64_t>(type), week, band}));
+    ahead += number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_scores WHERE board = $1 AND "
+                            "week_start = $2 AND score > $3 AND score < $4",
+                            {static_cast<int64_t>(type), week, score, (band + 1) * kBoardBand}));
     if (!mine.empty()) {
       const int64_t block = accountId / kBoardBlock;
       ahead += number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_blocks WHERE board = $1 AND "

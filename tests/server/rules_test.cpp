@@ -1,7 +1,8 @@
-// Rules that stand alone: names and passwords, weeks, opponent strength, word scores, wheels.
+// Rules that stand alone: names and passwords, weeks, board bands, opponent strength, word scores, wheels.
 #include <gtest/gtest.h>
 
 #include "server/src/account_rules.h"
+#include "server/src/board_counts.h"
 #include "server/src/match_rules.h"
 #include "server/src/week.h"
 
@@ -34,6 +35,11 @@ TEST(AccountRules, Names) {
   EXPECT_FALSE(IsValidPassword("abc"));
   EXPECT_FALSE(IsValidPassword(std::string(65, 'a')));
   EXPECT_FALSE(IsValidPassword("tab\there"));
+}
+
+TEST(BoardCounts, BandsRoundDownOnBothSidesOfZero) {
+  const std::pair<int64_t, int64_t> cases[] = {{0, 0}, {63, 0}, {64, 1}, {130, 2}, {-1, -1}, {-64, -1}, {-65, -2}};
+  for (const auto& [score, band] : cases) EXPECT_EQ(BoardBand(score), band) << score;
 }
 
 TEST(MatchRules, WordsScoreByLettersNotBytes) {

@@ -146,12 +146,15 @@ TEST_P(StoreTest, BoardsRankByScoreThenAge) {
   EXPECT_EQ(store->Board(LeaderboardType::Vip, ids[3], 0, 10, 2).UserRank, 4);
 
   // Every player's rank and window against the order sorted here: five entries from two ahead,
-  // fewer at the ends; on the weekly board the scoreless stand past its end.
-  std::vector<size_t> order(ids.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return scores[a] > scores[b]; });
+  // fewer at the ends; on the weekly board the scoreless stand past its end. One total falls
+  // below zero, into a band of its own.
+  pool->Acquire()->Query("UPDATE accounts SET cookies = -70 WHERE id = $1", {ids[6]});
   for (const auto type : {LeaderboardType::Total, LeaderboardType::Online}) {
-    std::vector<size_t> ranked = order;
+    std::vector<int> standing(std::begin(scores), std::end(scores));
+    if (type == LeaderboardType::Total) standing[6] = -70;
+    std::vector<size_t> ranked(ids.size());
+    for (size_t i = 0; i < ranked.size(); ++i) ranked[i] = i;
+    std::stable_sort(ranked.begin(), ranked.end(), [&](size_t a, size_t b) { return standing[a] > standing[b]; });
     if (type == LeaderboardType::Online) std::erase_if(ranked, [&](size_t i) { return scores[i] == 0; });
     for (size_t player = 0; player < ids.size(); ++player) {
       const auto at = std::find(ranked.begin(), ranked.end(), player);
