@@ -1,10 +1,11 @@
 // The server's per-request cost with a full store: TARVIX_BENCH_ACCOUNTS accounts (1,000,000) and
 // TARVIX_BENCH_MATCHES finished matches in the current week (10,000,000), on SQLite, and on
-// PostgreSQL when TARVIX_BENCH_PG names a database. Filling takes minutes; run it by hand:
+// PostgreSQL when TARVIX_BENCH_PG names a database. Filling takes minutes (SQLite) to about half an hour (PostgreSQL); run it by hand:
 //
 //   TARVIX_BENCH_PG="host=... dbname=..." build/test/bench/bench_server_scale
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <map>
@@ -40,28 +41,41 @@ CookieLevel BenchLevel(int n) {
   return level;
 }
 
-// Rows made by the database itself from a series, so that ten million take a minute, not an hour.
+// Rows made by the database itself from a series, so that ten million take minutes, not hours.
+// Rows with counting triggers go in batches: PostgreSQL keeps every version of a count row that
+// one transaction updates, so a million updates in one would walk ever longer chains.
 void Fill(SqlConnection& c) {
   const bool sqlite = c.Dialect() == SqlDialect::Sqlite;
-  const auto series = [&](int64_t count) {
-    return sqlite ? "WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < " + std::to_string(count) +
-                        ") SELECT n FROM s"
-                  : "SELECT n FROM generate_series(CAST(1 AS BIGINT), " + std::to_string(count) + ") AS n";
+  const auto series = [&](int64_t first, int64_t last) {
+    return sqlite ? "WITH RECURSIVE s(n) AS (SELECT " + std::to_string(first) + " UNION ALL SELECT n + 1 FROM s WHERE n < " +
+                        std::to_string(last) + ") SELECT n FROM s"
+                  : "SELECT n FROM generate_series(CAST(" + std::to_string(first) + " AS BIGINT), " + std::to_string(last) +
+                        ") AS n";
+  };
+  const auto batches = [&](int64_t count, int64_t size, const auto& statement) {
+    for (int64_t first = 1; first <= count; first += size) {
+      const std::string batch = statement(first, std::min(count, first + size - 1));
+      c.ExecuteScript(sqlite ? "BEGIN;\n" + batch + "COMMIT;\n" : batch);
+    }
   };
   const std::string week = std::to_string(WeekStart(static_cast<int64_t>(kStart)));
-  std::string script = sqlite ? "BEGIN;\n" : "";
-  script += "INSERT INTO accounts (user_name, password_hash, token_digest, referral_code, registered_at, cookies, "
-            "match_count, win_count, vip_win_count, last_stages) SELECT 'p' || n, 'x', 't' || n, 'R' || n, n, "
-            "(n * 7919) % 40000, 10, 5, n % 50, 'l' FROM (" + series(kAccounts) + ") q;\n";
-  script += "INSERT INTO matches (match_key, account_id, match_type, level_ids, created_at, expires_at, state, outcome, "
-            "cookies_won, finished_at, wheel) SELECT 'm' || n, 1 + (n * 31) % " + std::to_string(kAccounts) +
-            ", 0, '[]', " + week + " + n % 500000, " + week + " + n % 500000 + 200, 1, 3, n % 40, " + week +
-            " + n % 500000, '' FROM (" + series(kMatches) + ") q;\n";
-  script += "INSERT INTO weekly_cookies (week_start, account_id, cookies) SELECT " + week +
-            ", account_id, SUM(cookies_won) FROM matches GROUP BY account_id;\n";
-  if (sqlite) script += "COMMIT;\nANALYZE;\n";
-  else script += "ANALYZE;\n";
-  c.ExecuteScript(script);
+  batches(kAccounts, 20'000, [&](int64_t first, int64_t last) {
+    return "INSERT INTO accounts (user_name, password_hash, token_digest, referral_code, registered_at, cookies, "
+           "match_count, win_count, vip_win_count, last_stages) SELECT 'p' || n, 'x', 't' || n, 'R' || n, n, "
+           "(n * 7919) % 40000, 10, 5, n % 50, 'l' FROM (" + series(first, last) + ") q;\n";
+  });
+  batches(kMatches, 1'000'000, [&](int64_t first, int64_t last) {
+    return "INSERT INTO matches (match_key, account_id, match_type, level_ids, created_at, expires_at, state, outcome, "
+           "cookies_won, finished_at, wheel) SELECT 'm' || n, 1 + (n * 31) % " + std::to_string(kAccounts) +
+           ", 0, '[]', " + week + " + n % 500000, " + week + " + n % 500000 + 200, 1, 3, n % 40, " + week +
+           " + n % 500000, '' FROM (" + series(first, last) + ") q;\n";
+  });
+  batches(kAccounts, 20'000, [&](int64_t first, int64_t last) {
+    return "INSERT INTO weekly_cookies (week_start, account_id, cookies) SELECT " + week +
+           ", account_id, SUM(cookies_won) FROM matches WHERE account_id BETWEEN " + std::to_string(first) + " AND " +
+           std::to_string(last) + " GROUP BY account_id;\n";
+  });
+  c.ExecuteScript("ANALYZE;");
 }
 
 // One store per database for the whole run: filling it is the slow part.
