@@ -75,7 +75,10 @@ void Fill(SqlConnection& c) {
            ", account_id, SUM(cookies_won) FROM matches WHERE account_id BETWEEN " + std::to_string(first) + " AND " +
            std::to_string(last) + " GROUP BY account_id;\n";
   });
-  c.ExecuteScript("ANALYZE;");
+  // The batches leave dead versions of every count row behind, and the few live rows spread over
+  // many pages; a live server's autovacuum keeps them few, so the measured store starts compact.
+  if (!sqlite) c.Query("VACUUM (FULL, ANALYZE) board_scores, board_blocks, board_bands");
+  c.Query(sqlite ? "ANALYZE" : "VACUUM ANALYZE");
 }
 
 // One store per database for the whole run: filling it is the slow part.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "server/src/board_counts.h"
 #include "server/src/week.h"
@@ -465,46 +466,40 @@ LeaderboardResult Store::Board(LeaderboardType type, int64_t accountId, int64_t 
     board.TopUsersLeaderboard = entries(c.Query(columns + "ORDER BY score DESC, id LIMIT $2", {weekStart, top}), 1);
     const SqlRows mine = c.Query("SELECT score FROM " + table + " b WHERE id = $2", {weekStart, accountId});
     const int64_t score = mine.empty() ? 0 : mine[0].Int(0);
-    // The rank from the board's counts: everyone in a higher band of scores, at a higher score of
-    // the player's band, then the older ties, by whole blocks of ids and within the player's own
-    // block. A player off the board ranks after it.
-    const int64_t week = type == LeaderboardType::Online ? weekStart : 0;
-    const auto number = [](const SqlRows& rows) { return rows.empty() || rows[0].IsNull(0) ? 0 : rows[0].Int(0); };
+    // The rank from the board's counts, in one statement: everyone in a higher band of scores,
+    // at a higher score of the player's band, then the older ties, by whole blocks of ids and
+    // within the player's own block. A player off the board has no ties and ranks after it.
     const int64_t band = BoardBand(score);
-    int64_t ahead = number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_bands WHERE board = $1 AND "
-                                   "week_start = $2 AND band > $3",
-                                   {static_cast<int64_t>(type), week, band}));
-    ahead += number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_scores WHERE board = $1 AND "
-                            "week_start = $2 AND score > $3 AND score < $4",
-                            {static_cast<int64_t>(type), week, score, (band + 1) * kBoardBand}));
-    if (!mine.empty()) {
-      const int64_t block = accountId / kBoardBlock;
-      ahead += number(c.Query("SELECT CAST(SUM(players) AS BIGINT) FROM board_blocks WHERE board = $1 AND "
-                              "week_start = $2 AND score = $3 AND block < $4",
-                              {static_cast<int64_t>(type), week, score, block}));
-      ahead += number(c.Query("SELECT COUNT(*) FROM " + BoardKeys(type) + " k WHERE score = $2 AND id >= $3 AND id < $4",
-                              {weekStart, score, block * kBoardBlock, accountId}));
-    }
-    board.UserRank = ahead + 1;
-    // The entries just ahead of the player, nearest first: older ties, then higher scores.
-    SqlRows before = c.Query(columns + "WHERE score = $2 AND id < $3 ORDER BY id DESC LIMIT $4",
-                            {weekStart, score, accountId, around});
-    if (static_cast<int>(before.size()) < around) {
-      const SqlRows more = c.Query(columns + "WHERE score > $2 ORDER BY score, id DESC LIMIT $3",
-                                   {weekStart, score, around - static_cast<int64_t>(before.size())});
-      before.insert(before.end(), more.begin(), more.end());
-    }
-    std::reverse(before.begin(), before.end());
-    // The player (when on the board) and those just behind, younger ties, then lower scores, up to
-    // a full window.
+    const int64_t block = mine.empty() ? std::numeric_limits<int64_t>::min() / 2 : accountId / kBoardBlock;
+    const int64_t blockStart = mine.empty() ? accountId : block * kBoardBlock;
+    const SqlRows counted = c.Query(
+        "SELECT (SELECT SUM(players) FROM board_bands WHERE board = $2 AND week_start = $3 AND band > $5), "
+        "(SELECT SUM(players) FROM board_scores WHERE board = $2 AND week_start = $3 AND score > $4 AND score < $6), "
+        "(SELECT SUM(players) FROM board_blocks WHERE board = $2 AND week_start = $3 AND score = $4 AND block < $7), "
+        "(SELECT COUNT(*) FROM " + BoardKeys(type) + " k WHERE score = $4 AND id >= $8 AND id < $9)",
+        {weekStart, static_cast<int64_t>(type), type == LeaderboardType::Online ? weekStart : 0, score, band,
+         (band + 1) * kBoardBand, block, blockStart, accountId});
+    board.UserRank = counted[0].Int(0) + counted[0].Int(1) + counted[0].Int(2) + counted[0].Int(3) + 1;
+    // The window: the nearest entries ahead (older ties, then higher scores) and the player with
+    // those behind (younger ties, then lower scores), each side one statement of two index reads,
+    // put in board order here.
+    const auto inBoardOrder = [](SqlRows rows) {
+      std::sort(rows.begin(), rows.end(), [](const SqlRow& a, const SqlRow& b) {
+        return a.Int(2) != b.Int(2) ? a.Int(2) > b.Int(2) : a.Int(0) < b.Int(0);
+      });
+      return rows;
+    };
+    SqlRows before = inBoardOrder(c.Query(
+        "SELECT * FROM (" + columns + "WHERE score = $2 AND id < $3 ORDER BY id DESC LIMIT $4) t UNION ALL "
+        "SELECT * FROM (" + columns + "WHERE score > $2 ORDER BY score, id DESC LIMIT $4) h",
+        {weekStart, score, accountId, around}));
+    if (before.size() > static_cast<size_t>(around)) before.erase(before.begin(), before.end() - around);
     const int64_t wanted = around * 2 + 1 - static_cast<int64_t>(before.size());
-    SqlRows behind =
-        c.Query(columns + "WHERE score = $2 AND id >= $3 ORDER BY id LIMIT $4", {weekStart, score, accountId, wanted});
-    if (static_cast<int64_t>(behind.size()) < wanted) {
-      const SqlRows more = c.Query(columns + "WHERE score < $2 ORDER BY score DESC, id LIMIT $3",
-                                   {weekStart, score, wanted - static_cast<int64_t>(behind.size())});
-      behind.insert(behind.end(), more.begin(), more.end());
-    }
+    SqlRows behind = inBoardOrder(c.Query(
+        "SELECT * FROM (" + columns + "WHERE score = $2 AND id >= $3 ORDER BY id LIMIT $4) t UNION ALL "
+        "SELECT * FROM (" + columns + "WHERE score < $2 ORDER BY score DESC, id LIMIT $4) l",
+        {weekStart, score, accountId, wanted}));
+    if (behind.size() > static_cast<size_t>(wanted)) behind.resize(static_cast<size_t>(wanted));
     const int64_t first = board.UserRank - static_cast<int64_t>(before.size());
     before.insert(before.end(), behind.begin(), behind.end());
     board.RelativeLeaderboard = entries(before, first);
