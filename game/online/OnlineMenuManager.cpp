@@ -1,5 +1,6 @@
 #include "online/OnlineMenuManager.h"
 
+#include "Popup_Scripts/PromptBuyItemPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "cookie/LineRendererCookie.h"
 #include "engine/input/input.h"
@@ -10,6 +11,7 @@
 #include "online/OnlineGameplayScripts.h"
 #include "online/OnlineMenuPopupManager.h"
 #include "online/OpponentScript.h"
+#include "online/StickerPackContainer.h"
 #include "story/TutorialScript.h"
 
 namespace tarvix {
@@ -37,11 +39,12 @@ void OnlineMenuManager::GoToOpponentFinderMenu() { ShowOnly(opponentFinderMenu);
 
 void OnlineMenuManager::GoToBeforeAfterMatchMenu() {
   ShowOnly(beforeAfterMatchMenu);
-  // The sticker container's automatic sticker is reset here once stickers exist.
+  StickerPackContainer::isSendingAutoSticker = false;
 }
 
 void OnlineMenuManager::GoToGameplayMenu() {
   ShowOnly(gameplayMenu);
+  StickerPackContainer::isSendingAutoSticker = false;
   if (OnlineGameplayScripts::instance) OnlineGameplayScripts::instance->StartPlaying(-1);
 }
 
@@ -69,6 +72,7 @@ void OnlineMenuManager::Update() {
   if (popups && popups->isNoConnectionShown()) popups->CloseNoConnectionPopup();
   else if (SorryPopup::instance && SorryPopup::instance->content && SorryPopup::instance->content->activeSelf()) SorryPopup::instance->ClosePopup();
   else if (popups && popups->infoPopup && popups->infoPopup->activeSelf()) popups->HideInfoPopup();
+  else if (PromptBuyItemPopup::instance && PromptBuyItemPopup::instance->isShown()) PromptBuyItemPopup::instance->Cancel();
   else if (shown(wheelOfFortune)) return;  // a prize on the wheel, maybe paid for, is accepted first
   else if (shown(characterSelectMenu)) GoToInitialOnlineLoadingMenu();
   // A match that has started is played to the end; elsewhere the key leaves the area.

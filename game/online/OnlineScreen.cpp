@@ -2,6 +2,7 @@
 
 #include "story/TutorialScript.h"
 #include "ui/Widgets.h"
+#include "Popup_Scripts/PromptBuyItemPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "effects/ParticleScripts.h"
 #include "engine/ui/camera.h"
@@ -38,6 +39,7 @@ void BuildOnlineGameplay(engine::Node& root) {
 
   manager.wheelOfFortune = &BuildOnlineWheel(canvas);
   BuildOnlinePopups(canvas);
+  BuildPromptBuyItemPopup(canvas);
   BuildSorryPopup(canvas).node().drawOrder = 90;
   BuildParticles(canvas);
   BuildTutorial(canvas);

@@ -21,6 +21,8 @@ engine::Node& BuildBeforeAfterScreen(engine::Node& area);
 engine::Node& BuildMatchScreen(engine::Node& area);
 // A spinner over `text`, on a dimmed screen when `dimmed`; hidden at first.
 engine::Node& WaitingOverlay(engine::Node& parent, std::string name, std::string_view text, bool dimmed);
+// The before/after screen's sticker bar and the layer its stickers fly in.
+engine::Node& BuildStickerBar(engine::Node& screen);
 // The area's popups: descriptions, no connection, congratulation.
 void BuildOnlinePopups(engine::Node& canvas);
 

@@ -90,6 +90,7 @@ engine::Node& BuildBeforeAfterScreen(engine::Node& area) {
   menu.rematchPriceText = &ui::Label(*menu.findMatchButton, "Price", "", {140, 60}, {-70, -62}, 38, engine::Color::White(), true);
   menu.returnHomeButton = &ui::PushButton(buttons, "Home", "button_red", {400, 190}, {-280, -640}, engine::Color::White(),
                                           "خانه", [&menu] { menu.ReturnHome(); }).node();
+  BuildStickerBar(screen);
   screen.SetActive(false);
   return screen;
 }

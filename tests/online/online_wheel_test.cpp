@@ -131,18 +131,20 @@ TEST_F(OnlineWheelTest, AVipWinRespinsTenTimesUpTheLadderThenHidesTheButton) {
 
 TEST_F(OnlineWheelTest, ARespinWithTooFewCoinsIsNotOffered) {
   auto server = StartServer({{"OnlineConfig", {{"GameTime", 20}}}, {"LetterChance", 0}});
-  SignUpDevice("manijeh", 499, 3);  // 99 after the fee
+  SignUpDevice("manijeh", 1000, 3);
   FetchInitialData();
   OpenOnlineArea();
   WinAndClaim(MatchType::VIP);
+  Game().player.CoinCount = 99;  // a prize won is only added on accepting it
   Spin();
-  if (Wheel().selectedPrize->Type == 1) GTEST_SKIP() << "won coins: the balance is no longer short";
-  EXPECT_FALSE(Wheel().spinButton->interactable);
+  EXPECT_TRUE(Shown(&Wheel().spinButton->node()));
+  EXPECT_FALSE(Wheel().spinButton->interactable) << "100 coins are needed";
   const int before = Wheel().selectedPrize->Id;
   Wheel().RequestRotate();
   Settle();
   EXPECT_EQ(Coins(), 99);
   EXPECT_EQ(Wheel().selectedPrize->Id, before);
+  EXPECT_EQ(Wheel().rotateCount, 1);
 }
 
 TEST_F(OnlineWheelTest, ARespinThatGetsNoAnswerRefundsItsPriceAndKeepsThePreviousPrize) {
