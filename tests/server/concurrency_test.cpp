@@ -1,6 +1,7 @@
 // Requests that race each other leave exactly the rows they should, on SQLite and PostgreSQL.
 #include <thread>
 
+#include "server/src/match_rules.h"
 #include "tests/server/game_fixture.h"
 
 namespace tarvix::testing {
@@ -43,7 +44,15 @@ class ConcurrencyTest : public BothStoresTest {
   // answers' messages in the order of the records.
   template <class Input>
   std::vector<std::string> PostAll(const std::string& path, const std::vector<Input>& inputs) {
-    std::vector<std::string> messages(inputs.size());
+    std::vector<std::string> messages;
+    for (const std::string& body : PostAllBodies(path, inputs))
+      messages.push_back(body.empty() ? "no answer" : engine::Json::parse(body).value("Message", ""));
+    return messages;
+  }
+  // The same, the answers' bodies (empty for no answer).
+  template <class Input>
+  std::vector<std::string> PostAllBodies(const std::string& path, const std::vector<Input>& inputs) {
+    std::vector<std::string> bodies(inputs.size());
     std::vector<std::thread> threads;
     for (size_t i = 0; i < inputs.size(); ++i)
       threads.emplace_back([&, i] {
@@ -53,10 +62,10 @@ class ConcurrencyTest : public BothStoresTest {
         request.headers = {{"Content-Type", "application/json"}};
         request.timeoutSeconds = 60;
         const auto response = engine::PostBlocking(request);
-        messages[i] = response ? engine::Json::parse(response->body).value("Message", "") : "no answer";
+        if (response) bodies[i] = response->body;
       });
     for (auto& thread : threads) thread.join();
-    return messages;
+    return bodies;
   }
 };
 
@@ -78,6 +87,39 @@ TEST_P(ConcurrencyTest, ParallelPurchasesAreAllKept) {
   EXPECT_EQ(std::count(account.stickers.begin(), account.stickers.end(), ';'), 25);
   EXPECT_EQ(std::count(account.characters.begin(), account.characters.end(), ';'), 25);
   for (int i = 0; i < 50; i += 2) EXPECT_NE((";" + account.characters).find(";" + std::to_string(i) + ";"), std::string::npos) << i;
+}
+
+TEST_P(ConcurrencyTest, ParallelRespinsOfOneMatchChangeTheBalanceOnlyAsTheAcceptedOnesSay) {
+  const std::string token = SignUpGuest().UserToken;
+  GetOpponentResult match;
+  ASSERT_EQ(PlayMatch(MatchType::VIP, 9, &match).Message, "Successful");
+  const int before = server.store().AccountByTokenDigest(server::TokenDigest(token))->cookies;
+  const int firstPrize = server::PrizeCookies(engine::Json::parse(server.store().FindMatch(match.Key)->wheel)
+                                                  .at("Wheel").get<WheelOfFortune>());
+  RespinWheelOfFortuneInput respin;
+  respin.UserToken = token;
+  respin.Token = match.Key;
+  const auto bodies = PostAllBodies("/api/Online/RespinWheelOfFortune", std::vector<RespinWheelOfFortuneInput>(50, respin));
+
+  std::vector<RespinWheelOfFortuneResult> accepted;
+  for (const std::string& body : bodies) {
+    ASSERT_FALSE(body.empty()) << "every request is answered";
+    const auto answer = engine::Json::parse(body).get<RespinWheelOfFortuneResult>();
+    if (!answer.HasError) accepted.push_back(answer);
+    else EXPECT_EQ(answer.Message, "InvalidData");
+  }
+  ASSERT_FALSE(accepted.empty());
+  EXPECT_LE(accepted.size(), 10u) << "ten respins at most, however many race";
+  const auto finished = *server.store().FindMatch(match.Key);
+  EXPECT_EQ(finished.respins, static_cast<int>(accepted.size())) << "each accepted respin counted once";
+  // The balance moved from the first prize to the last accepted one, and that answer said so.
+  const auto last = engine::Json::parse(finished.wheel).at("Wheel").get<WheelOfFortune>();
+  const int after = server.store().AccountByTokenDigest(server::TokenDigest(token))->cookies;
+  EXPECT_EQ(after, before - firstPrize + server::PrizeCookies(last));
+  const auto said = std::find_if(accepted.begin(), accepted.end(), [&](const RespinWheelOfFortuneResult& answer) {
+    return answer.WheelOfFortune.PrizeId == last.PrizeId && answer.Cookies + server::PrizeCookies(answer.WheelOfFortune) == after;
+  });
+  EXPECT_NE(said, accepted.end()) << "an accepted answer names the prize and balance the store kept";
 }
 
 TEST_P(ConcurrencyTest, ParallelRedemptionsCreditOncePerFriendWithinTheDailyCap) {
