@@ -8,16 +8,12 @@
 #include "characters/CharacterSelectItem.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
-#include "engine/ui/text.h"
 
 namespace tarvix {
 
 class CharacterSelectManager : public engine::Component, public engine::SingleInstance<CharacterSelectManager> {
  public:
   std::vector<CharacterSelectItem*> allCharacters;  // in layout order
-  engine::Node* buyPrompt = nullptr;
-  engine::Text* buyPromptText = nullptr;
-  CharacterSelectItem* characterToBuy = nullptr;
 
   // Kept across scenes: the result screen of the same match reads them.
   static inline CharacterLook selectedCharacter;
@@ -26,10 +22,8 @@ class CharacterSelectManager : public engine::Component, public engine::SingleIn
   void Awake() override { ClaimInstance(this); }
   void OnDestroy() override { ReleaseInstance(); }
 
-  void Select(CharacterSelectItem& character);
+  void Select(CharacterSelectItem& character);  // a locked one is offered through the coin-buy popup
   void GetOpponentCharacter();  // any character, locked ones and the player's own included
-  void ConfirmPurchase();       // the buy prompt's yes: takes the price when the coins cover it
-  void CancelPurchase();
 };
 
 }  // namespace tarvix

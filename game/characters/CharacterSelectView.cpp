@@ -47,19 +47,6 @@ void BuildCharacter(engine::Node& grid, CharacterSelectManager& manager, const C
   manager.allCharacters.push_back(&item);
 }
 
-void BuildBuyPrompt(engine::Node& screen, CharacterSelectManager& manager) {
-  engine::Node& prompt = screen.AddChild("BuyPrompt");
-  prompt.drawOrder = 50;
-  engine::Node& card = ui::PopupCard(prompt, {880, 600});
-  manager.buyPromptText = &ui::Label(card, "Text", "", {780, 260}, {0, 100}, 50, palette::kInk);
-  ui::PushButton(card, "Yes", "button_small_green", {300, 150}, {170, -180}, palette::kGreen, "باز کن",
-                 [&manager] { manager.ConfirmPurchase(); });
-  ui::PushButton(card, "No", "button_small_gray", {300, 150}, {-170, -180}, palette::kDim, "نه",
-                 [&manager] { manager.CancelPurchase(); });
-  prompt.SetActive(false);
-  manager.buyPrompt = &prompt;
-}
-
 void BuildAvatarEditor(engine::Node& screen) {
   engine::Node& editor = screen.AddChild("AvatarEditor");
   editor.drawOrder = 40;
@@ -103,7 +90,6 @@ engine::Node& BuildCharacterSelectScreen(engine::Node& area) {
   engine::Node& grid = screen.AddChild("Characters");
   int slot = 0;
   for (const CharacterEntry& entry : kCharacters) BuildCharacter(grid, manager, entry, slot++);
-  BuildBuyPrompt(screen, manager);
   BuildAvatarEditor(screen);
   screen.SetActive(false);
   return screen;

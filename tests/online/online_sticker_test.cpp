@@ -128,6 +128,32 @@ TEST_F(OnlineStickerTest, CancelAndTheBackKeyCloseThePopupWithoutPaying) {
   EXPECT_TRUE(Pack(2).IsLocked());
 }
 
+TEST_F(OnlineStickerTest, ALockedCharacterIsBoughtThroughTheSamePopup) {
+  auto server = StartServer();
+  const std::string token = SignUpDevice("esfandiar", 5000, 3);
+  FetchInitialData();
+  OpenOnlineArea();
+  Click(Find("Canvas/OnlineArea/MatchType/Modes/Normal"));
+  CharacterSelectItem* locked = nullptr;
+  for (CharacterSelectItem* character : CharacterSelectManager::instance->allCharacters)
+    if (character->isLocked && !locked) locked = character;
+  ASSERT_NE(locked, nullptr);
+  CharacterSelectManager::instance->Select(*locked);
+  ASSERT_TRUE(Prompt().isShown());
+  EXPECT_EQ(Prompt().promptText->text,
+            engine::PersianDisplay("با " + std::to_string(locked->price) + " سکه می‌توانید شخصیت " +
+                                   locked->look.characterName + " را برای همیشه باز کرده و هر وقت خواستید انتخاب کنید"));
+  EXPECT_EQ(Prompt().characterImage->picture, locked->look.neutralSprite);
+  Click(Find("Canvas/PromptBuyItem/Content/Card/Buy"));
+  Settle();
+  EXPECT_EQ(Coins(), 5000 - locked->price);
+  EXPECT_FALSE(locked->isLocked);
+  EXPECT_TRUE(Shown(OnlineMenuManager::instance->characterSelectMenu)) << "bought, not yet chosen";
+  const std::string index = std::to_string(locked->look.characterIndex) + ";";
+  EXPECT_EQ(InitialDataWebServices::result.Characters, index);
+  EXPECT_EQ(server->store().AccountByTokenDigest(server::TokenDigest(token))->characters, index);
+}
+
 TEST(StickerOwnership, TheFreePackIsOwnedWhateverTheListSays) {
   struct Case {
     std::string stickers;
