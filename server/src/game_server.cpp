@@ -10,6 +10,7 @@ HttpOptions HttpOptionsFor(const ServerOptions& options) {
   http.host = options.Host();
   http.port = options.Port();
   http.storeThreads = options.threads;
+  http.eventThreads = options.eventThreads;
   http.hashThreads = options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads();
   http.logRequests = options.logRequests;
   http.webRoot = options.webRoot;

@@ -45,6 +45,7 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
   else if (name == "levels") o.levels = value;
   else if (name == "web-root") o.webRoot = value;
   else if (name == "threads") o.threads = static_cast<int>(ParseNumber(name, value));
+  else if (name == "event-threads") o.eventThreads = static_cast<int>(ParseNumber(name, value));
   else if (name == "hash-threads") o.hashThreads = static_cast<int>(ParseNumber(name, value));
   else if (name == "log") o.logRequests = ParseBool(name, value);
   else if (name == "min-version") o.minVersion = ParseNumber(name, value);
@@ -53,7 +54,7 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
 }
 
 constexpr const char* kNames[] = {"listen", "base-path", "public-url", "data-dir", "database", "tls-cert", "tls-key", "plain-http",
-                                  "levels", "web-root", "threads", "hash-threads", "log", "min-version", "is-eng"};
+                                  "levels", "web-root", "threads", "event-threads", "hash-threads", "log", "min-version", "is-eng"};
 
 std::string EnvName(std::string name) {
   std::string env = "TARVIX_SERVER_";
@@ -176,6 +177,8 @@ or a key of the JSON config file; the command line wins, then the environment, t
                                                  [content/Levels/online-levels-fa.json]
   --threads N           threads that run the operations on the store
                         [SQLite: a quarter of the processors, at least 2; PostgreSQL: 2 per processor]
+  --event-threads N     threads that read requests and write answers for every connection
+                        [a quarter of the processors, 1 to 4]
   --hash-threads N      password hashes at once (sign-up, login, rename), each about 64 MiB;
                         more requests queue                               [one per processor]
   --log true|false      one JSON log line per request on stderr            [true]

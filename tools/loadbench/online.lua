@@ -18,6 +18,7 @@ function init(args)
   end
   next_body = 1
   replays = 0
+  refused = 0
 end
 
 function request()
@@ -30,11 +31,18 @@ function request()
   return wrk.format("POST", nil, {["Content-Type"] = "application/json"}, body)
 end
 
+-- A refusal costs the server less than a finished match: count them so none pass as one.
+function response(status, headers, body)
+  if not string.find(body, '"Message":"Successful"', 1, true) then refused = refused + 1 end
+end
+
 function done(summary, latency, requests)
+  local refusals = 0
   for _, thread in ipairs(threads) do
     if thread:get("replays") > 0 then
       print("note: a thread ran out of prepared matches; later answers were replays")
-      return
     end
+    refusals = refusals + thread:get("refused")
   end
+  if refusals > 0 then print("note: " .. refusals .. " answers were not Successful") end
 end

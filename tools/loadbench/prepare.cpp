@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   for (const auto* level : picked) ids.push_back(level->LevelId);
   tarvix::OnlineData record;
   record.UserLogs.push_back({picked[0]->DummyAnswers[0], "0.00", true, picked[0]->LevelId});
-  record.OpponentScore = 3;
+  record.OpponentScore = 0;  // practice matches: the opponent the server replays stays silent
   const std::string recordText = engine::Json(record).dump();
   const auto now = static_cast<int64_t>(SystemNow());
 
@@ -43,7 +43,11 @@ int main(int argc, char** argv) {
     if (!id) continue;
     if (firstToken.empty()) firstToken = token;
     const std::string key = NewMatchKey();
-    store.OpenMatch({key, *id, tarvix::MatchType::Normal, ids, std::nullopt, now - 1, now + 3600});
+    NewMatch match{key, *id, tarvix::MatchType::Normal, ids, std::nullopt, now - 120, now + 3600};
+    match.clockStartsAt = now - 110;  // over by the time wrk sends its record
+    match.gameTime = 90;
+    match.practice = true;
+    store.OpenMatch(match);
     tarvix::SendOnlineDataInput body;
     body.UserToken = token;
     body.Version = 1.0;

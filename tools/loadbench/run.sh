@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Load benchmark of tarvix-server: GetInitialData and SendOnlineData under wrk with 100 and 256
 # connections, on SQLite and (when PostgreSQL is installed) on a throw-away PostgreSQL cluster,
-# beside nginx answering the same GetInitialData body on the same machine.
+# beside nginx answering the same GetInitialData body on the same machine. Each line gives the
+# server's (or nginx's) CPU time per request, read from /proc around the run.
 #   tools/loadbench/run.sh BUILD_DIR [SECONDS]      (BUILD_DIR has server/tarvix-server and
 #                                                     server/tarvix-loadbench-prepare)
-# THREADS (wrk threads, 4), SERVER_THREADS (request threads, the server's default) and PLAYERS
-# (prepared matches, 120000) tune it.
+# LOAD_THREADS (wrk threads for GetInitialData, "1 2 4 8"), ONLINE_THREADS (for SendOnlineData,
+# 4), SERVER_THREADS and EVENT_THREADS (the server's store and event-loop threads, its defaults), DATABASES ("sqlite postgresql") and
+# PLAYERS (prepared matches, 120000) tune it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(cd "${1:?usage: tools/loadbench/run.sh BUILD_DIR [SECONDS]}" && pwd)
 seconds=${2:-10}
-export THREADS=${THREADS:-4}
+load_threads=${LOAD_THREADS:-1 2 4 8}
+online_threads=${ONLINE_THREADS:-4}
+databases=${DATABASES:-sqlite postgresql}
 players=${PLAYERS:-120000}
 server="$build/server/tarvix-server"
 prepare="$build/server/tarvix-loadbench-prepare"
@@ -38,15 +42,29 @@ wait_healthy() {
   return 1
 }
 
-# wrk's figures: requests per second and the 99th percentile in milliseconds.
-measure() {  # url script body_file connections
-  local out
-  out=$(BODY_FILE="$3" wrk -t"$THREADS" -c"$4" -d"${seconds}s" --latency -s "$2" "$1")
-  local rate p99
+# User and system clock ticks spent so far by a process and its children (nginx's workers).
+cpu_ticks() {  # pid
+  local total=0 pid
+  for pid in "$1" $(pgrep -P "$1" || true); do
+    [[ -r /proc/$pid/stat ]] || continue
+    total=$((total + $(awk '{sub(/^.*\) /, ""); print $12 + $13}' "/proc/$pid/stat")))
+  done
+  echo "$total"
+}
+
+# wrk's figures: requests per second, the 99th percentile in milliseconds and the CPU time the
+# serving process spent per request in microseconds.
+measure() {  # url script body_file connections threads serving_pid
+  local out before after
+  before=$(cpu_ticks "$6")
+  out=$(BODY_FILE="$3" THREADS="$5" wrk -t"$5" -c"$4" -d"${seconds}s" --latency -s "$2" "$1")
+  after=$(cpu_ticks "$6")
+  local rate p99 requests
   rate=$(awk '/^Requests\/sec:/ {print $2}' <<<"$out")
+  requests=$(awk '/requests in/ {print $1}' <<<"$out")
   p99=$(awk '$1 == "99%" {v=$2; if (v ~ /us$/) {sub(/us$/,"",v); v/=1000} else if (v ~ /ms$/) {sub(/ms$/,"",v)} else if (v ~ /s$/) {sub(/s$/,"",v); v*=1000}; print v}' <<<"$out")
   grep -E "Non-2xx|Socket errors|note:" <<<"$out" >&2 || true
-  echo "$rate $p99"
+  echo "$rate $p99 $(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" -v n="$requests" 'BEGIN {printf "%.0f", t / hz / n * 1e6}')"
 }
 
 start_nginx() {  # answer_file; sets nginx_url
@@ -69,7 +87,8 @@ http {
 }
 CONF
   nginx -p "$dir" -c "$dir/nginx.conf" -g 'daemon off;' &
-  pids+=($!)
+  nginx_pid=$!
+  pids+=("$nginx_pid")
   wait_healthy "http://127.0.0.1:$port" >/dev/null 2>&1 || true
   nginx_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
 }
@@ -77,7 +96,7 @@ CONF
 declare -A nginx_rate
 results=()
 run_database() {  # label database
-  local label=$1 database=$2 dir="$work/$1" port
+  local label=$1 database=$2 dir="$work/$1" port c t
   mkdir -p "$dir"
   "$prepare" "$database" "$levels" "$dir" "$players" >/dev/null
   local half=$((players / 2))
@@ -86,6 +105,7 @@ run_database() {  # label database
   port=$(free_port)
   local args=(--plain-http --listen "127.0.0.1:$port" --log false --data-dir "$dir" --database "$database" --levels "$levels")
   [[ -n "${SERVER_THREADS:-}" ]] && args+=(--threads "$SERVER_THREADS")
+  [[ -n "${EVENT_THREADS:-}" ]] && args+=(--event-threads "$EVENT_THREADS")
   "$server" "${args[@]}" >/dev/null &
   local pid=$!
   pids+=("$pid")
@@ -93,32 +113,36 @@ run_database() {  # label database
   wait_healthy "$base"
   local initial="$base/Tarvix/api/Data/GetInitialData"
   curl -fsS -d @"$dir/initial-body.json" "$initial" >"$dir/answer.json"
-  if [[ -z "${nginx_rate[100]:-}" ]]; then
-    start_nginx "$dir/answer.json"
-    for c in 100 256; do
-      read -r rate p99 < <(measure "$nginx_url" "$here/initial.lua" "$dir/initial-body.json" "$c")
-      nginx_rate[$c]=$rate
-      results+=("nginx GetInitialData $c $rate $p99 -")
-    done
-  fi
+  if [[ -z "${nginx_url:-}" ]]; then start_nginx "$dir/answer.json"; fi
+  # nginx and the server one after the other at each load, so both meet the same machine.
   for c in 100 256; do
-    read -r rate p99 < <(measure "$initial" "$here/initial.lua" "$dir/initial-body.json" "$c")
-    results+=("$label GetInitialData $c $rate $p99 $(awk -v a="$rate" -v b="${nginx_rate[$c]}" 'BEGIN {printf "%.2f", a / b}')")
+    for t in $load_threads; do
+      read -r rate p99 cpu < <(measure "$nginx_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$nginx_pid")
+      results+=("nginx GetInitialData $c $t $rate $p99 $cpu -")
+      read -r server_rate p99 cpu < <(measure "$initial" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$pid")
+      results+=("$label GetInitialData $c $t $server_rate $p99 $cpu $(awk -v a="$server_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
+    done
   done
   for c in 100 256; do
-    read -r rate p99 < <(measure "$base/Tarvix/api/Online/SendOnlineData" "$here/online.lua" "$dir/online-$c.txt" "$c")
-    results+=("$label SendOnlineData $c $rate $p99 -")
+    read -r rate p99 cpu < <(measure "$base/Tarvix/api/Online/SendOnlineData" "$here/online.lua" "$dir/online-$c.txt" "$c" "$online_threads" "$pid")
+    results+=("$label SendOnlineData $c $online_threads $rate $p99 $cpu -")
   done
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
-run_database sqlite "sqlite:$work/sqlite/tarvix.sqlite3"
-source "$root/tools/pg_throwaway.sh"
-pg_throwaway_start >/dev/null
-if [[ -n "${TARVIX_TEST_PG:-}" ]]; then run_database postgresql "$TARVIX_TEST_PG"; fi
+for database in $databases; do
+  case $database in
+    sqlite) run_database sqlite "sqlite:$work/sqlite/tarvix.sqlite3" ;;
+    postgresql)
+      source "$root/tools/pg_throwaway.sh"
+      pg_throwaway_start >/dev/null
+      if [[ -n "${TARVIX_TEST_PG:-}" ]]; then run_database postgresql "$TARVIX_TEST_PG"; fi ;;
+    *) echo "unknown database $database (sqlite, postgresql)" >&2; exit 2 ;;
+  esac
+done
 
-printf '%-11s %-15s %5s %12s %9s %15s\n' store operation conns "requests/s" "p99 ms" "ratio to nginx"
+printf '%-11s %-15s %5s %4s %12s %9s %10s %9s\n' store operation conns load "requests/s" "p99 ms" "cpu us/req" "vs nginx"
 for line in "${results[@]}"; do
-  read -r a b c d e f <<<"$line"
-  printf '%-11s %-15s %5s %12s %9s %15s\n' "$a" "$b" "$c" "$d" "$e" "$f"
+  read -r a b c d e f g h <<<"$line"
+  printf '%-11s %-15s %5s %4s %12s %9s %10s %9s\n' "$a" "$b" "$c" "$d" "$e" "$f" "$g" "$h"
 done
