@@ -98,13 +98,6 @@ void BuildHints(engine::Node& canvas) {
   AddPicture(help.ShuffleButton->node(), "Icon", "icon_shuffle", engine::Color::White(), {100, 100});
 }
 
-// Opposite the cup: a screenshot of the puzzle, shared with a friend who may know the words.
-void BuildAskFriend(engine::Node& canvas) {
-  auto& ask = ui::PushButton(canvas, "AskFriend", "button_round_blue", {150, 160}, {420, -780}, palette::kBlue, "",
-                             [] { AskFriendScript::AskFriend(); });
-  AddPicture(ask.node(), "Icon", "icon_share", engine::Color::White(), {90, 90});
-}
-
 void BuildCup(engine::Node& canvas, CoinBoxScript& coinBox) {
   // The jar pulses its own scale, so a landscape screen scales the spot it stands on instead.
   engine::Node& spot = canvas.AddChild("CupSpot");
@@ -193,7 +186,7 @@ void BuildCookieMode(engine::Node& root) {
   BuildLetterWheel(canvas, kWheel, kWheelWidth);
   BuildHints(canvas);
   BuildCup(canvas, coinBox);
-  BuildAskFriend(canvas);
+  BuildAskFriendButton(canvas, {420, -780});  // opposite the cup
   BuildPraise(canvas);
   BuildParticles(canvas).node().drawOrder = 60;
   BuildRatePopup(canvas, shared);

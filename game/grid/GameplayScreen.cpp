@@ -28,6 +28,7 @@
 #include "grid/GeneralGameplayScripts.h"
 #include "grid/GridRules.h"
 #include "hints/HintScript.h"
+#include "social/AskFriendScript.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
 
@@ -182,6 +183,7 @@ void BuildGameplay(engine::Node& root) {
   board.txtCoinCount = BuildCoinBox(canvas, kTopBarY).coinText;
   BuildBoard(canvas, board);
   BuildHints(canvas);
+  BuildAskFriendButton(canvas, {440, -860});  // under the hint row
   // The part of the selected mode; it opens its level once the board has started.
   if (GameManager::instance && GameManager::instance->selectedMode == GameplayModes::BonzaMode) {
     screen.AddComponent<BonzaGameplayScripts>();

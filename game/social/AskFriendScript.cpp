@@ -6,6 +6,7 @@
 #include "engine/util/settings.h"
 #include "social/IntentManager.h"
 #include "social/ShareTexts.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 
@@ -19,6 +20,12 @@ bool AskFriendScript::AskFriend() {
       GameManager::instance ? GameManager::instance->playerExtra.ReferralCode.value_or("") : "";
   return IntentManager::Share(AskFriendText(engine::Settings::Get("shareDownloadLink"), referralCode), "تارویکس", "تارویکس",
                               path);
+}
+
+void BuildAskFriendButton(engine::Node& parent, engine::Vec2 position) {
+  auto& ask = ui::PushButton(parent, "AskFriend", "button_round_blue", {150, 160}, position, ui::palette::kBlue, "",
+                             [] { AskFriendScript::AskFriend(); });
+  ui::Picture(ask.node(), "Icon", "icon_share", {90, 90}, {0, 0});
 }
 
 }  // namespace tarvix

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include "engine/core/math.h"
+#include "engine/scene/node.h"
+
 namespace tarvix {
 
 class AskFriendScript {
@@ -13,5 +16,8 @@ class AskFriendScript {
   static bool AskFriend();
   static std::filesystem::path PicturePath();
 };
+
+// The level screens' ask-a-friend button: a round blue button with the share icon.
+void BuildAskFriendButton(engine::Node& parent, engine::Vec2 position);
 
 }  // namespace tarvix
