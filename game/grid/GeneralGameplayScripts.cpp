@@ -319,9 +319,9 @@ void GeneralGameplayScripts::DisableEveryDrag() {
 
 void GeneralGameplayScripts::Update() {
   if (!engine::CurrentInput().GetKeyDown(engine::Key::Back)) return;
-  if (DonutGameplayScripts* donut = DonutGameplayScripts::instance;
-      donut && donut->meaningPanel && donut->meaningPanel->activeInHierarchy()) {
-    donut->CloseMeaningsPanel();
+  if (DonutGameplayScripts* donutMode = DonutGameplayScripts::instance;
+      donutMode && donutMode->meaningPanel && donutMode->meaningPanel->activeInHierarchy()) {
+    donutMode->CloseMeaningsPanel();
     return;
   }
   if (PanelTakesBackKey(levelSelect)) return;
