@@ -1,6 +1,6 @@
 // The server's per-request cost with a full store: TARVIX_BENCH_ACCOUNTS accounts (1,000,000) and
 // TARVIX_BENCH_MATCHES finished matches in the current week (10,000,000), on SQLite, and on
-// PostgreSQL when TARVIX_BENCH_PG names a database. Filling takes minutes (SQLite) to about half an hour (PostgreSQL); run it by hand:
+// PostgreSQL when TARVIX_BENCH_PG names a database. Filling takes minutes; run it by hand:
 //
 //   TARVIX_BENCH_PG="host=... dbname=..." build/test/bench/bench_server_scale
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include "WebService_Scripts/Models/Input/OnlineInputs.h"
 #include "WebService_Scripts/Models/Result/OnlineResults.h"
 #include "engine/util/temporary_folder.h"
+#include "server/src/board_counts.h"
 #include "server/src/router_core.h"
 #include "server/src/secrets.h"
 #include "server/src/week.h"
@@ -42,10 +43,11 @@ CookieLevel BenchLevel(int n) {
 }
 
 // Rows made by the database itself from a series, so that ten million take minutes, not hours.
-// Rows with counting triggers go in batches: PostgreSQL keeps every version of a count row that
-// one transaction updates, so a million updates in one would walk ever longer chains.
+// PostgreSQL loads with its triggers off (the benchmark's role must be a superuser) and counts the
+// boards afterwards: its count rows, updated a million times in a load, would keep every version.
 void Fill(SqlConnection& c) {
   const bool sqlite = c.Dialect() == SqlDialect::Sqlite;
+  if (!sqlite) c.Query("SET session_replication_role = replica");
   const auto series = [&](int64_t first, int64_t last) {
     return sqlite ? "WITH RECURSIVE s(n) AS (SELECT " + std::to_string(first) + " UNION ALL SELECT n + 1 FROM s WHERE n < " +
                         std::to_string(last) + ") SELECT n FROM s"
@@ -75,9 +77,10 @@ void Fill(SqlConnection& c) {
            ", account_id, SUM(cookies_won) FROM matches WHERE account_id BETWEEN " + std::to_string(first) + " AND " +
            std::to_string(last) + " GROUP BY account_id;\n";
   });
-  // The batches leave dead versions of every count row behind, and the few live rows spread over
-  // many pages; a live server's autovacuum keeps them few, so the measured store starts compact.
-  if (!sqlite) c.Query("VACUUM (FULL, ANALYZE) board_scores, board_blocks, board_bands");
+  if (!sqlite) {
+    c.Query("SET session_replication_role = DEFAULT");
+    c.ExecuteScript(BoardRecountScript(c.Dialect()));
+  }
   c.Query(sqlite ? "ANALYZE" : "VACUUM ANALYZE");
 }
 

@@ -21,6 +21,10 @@ CREATE TABLE board_blocks (
   players BIGINT NOT NULL,
   PRIMARY KEY (board, week_start, score, block)
 ){CLUSTERED};
+)";
+
+// The counts of players per score and per score and block, from the rows they count.
+constexpr const char* kScoreCounts = R"(
 INSERT INTO board_scores SELECT 0, 0, cookies, COUNT(*) FROM accounts GROUP BY cookies;
 INSERT INTO board_scores SELECT 2, 0, vip_win_count, COUNT(*) FROM accounts GROUP BY vip_win_count;
 INSERT INTO board_scores SELECT 1, week_start, cookies, COUNT(*) FROM weekly_cookies GROUP BY week_start, cookies;
@@ -39,6 +43,9 @@ CREATE TABLE board_bands (
   players BIGINT NOT NULL,
   PRIMARY KEY (board, week_start, band)
 ){CLUSTERED};
+)";
+
+constexpr const char* kBandCounts = R"(
 INSERT INTO board_bands SELECT board, week_start, {BAND:score}, SUM(players) FROM board_scores
   GROUP BY board, week_start, {BAND:score};
 )";
@@ -141,8 +148,8 @@ int64_t BoardBand(int64_t score) { return (score - ((score % kBoardBand) + kBoar
 
 std::string BoardCountsScript(SqlDialect dialect) {
   const bool sqlite = dialect == SqlDialect::Sqlite;
-  std::string script = kCountTables + (sqlite ? SqliteTriggers("counted", CountScoreAndBlock)
-                                              : PostgresTriggers("counted", CountScoreAndBlock));
+  std::string script = std::string(kCountTables) + kScoreCounts +
+                       (sqlite ? SqliteTriggers("counted", CountScoreAndBlock) : PostgresTriggers("counted", CountScoreAndBlock));
   if (!sqlite)
     script += "CREATE INDEX board_scores_counted ON board_scores (board, week_start, score) INCLUDE (players);\n"
               "CREATE INDEX board_blocks_counted ON board_blocks (board, week_start, score, block) INCLUDE (players);\n";
@@ -151,9 +158,16 @@ std::string BoardCountsScript(SqlDialect dialect) {
 
 std::string BoardBandsScript(SqlDialect dialect) {
   const bool sqlite = dialect == SqlDialect::Sqlite;
-  std::string script = kBandTable + (sqlite ? SqliteTriggers("banded", CountBand) : PostgresTriggers("banded", CountBand));
+  std::string script =
+      std::string(kBandTable) + kBandCounts + (sqlite ? SqliteTriggers("banded", CountBand) : PostgresTriggers("banded", CountBand));
   if (!sqlite) script += "CREATE INDEX board_bands_counted ON board_bands (board, week_start, band) INCLUDE (players);\n";
   return ForDialect(script, dialect);
+}
+
+std::string BoardRecountScript(SqlDialect dialect) {
+  return ForDialect(std::string("DELETE FROM board_scores;\nDELETE FROM board_blocks;\nDELETE FROM board_bands;\n") +
+                        kScoreCounts + kBandCounts,
+                    dialect);
 }
 
 }  // namespace tarvix::server

@@ -19,5 +19,8 @@ int64_t BoardBand(int64_t score);  // rounded down, negative scores too
 // per score and per score and block of ids; then, a later schema, players per band of scores.
 std::string BoardCountsScript(SqlDialect dialect);
 std::string BoardBandsScript(SqlDialect dialect);
+// Every count again from the accounts and the weekly totals, for rows written without the
+// triggers (a bulk load).
+std::string BoardRecountScript(SqlDialect dialect);
 
 }  // namespace tarvix::server
