@@ -3,6 +3,7 @@
 #include "Level_Scripts/LevelSelectManager.h"
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
 #include "cookie/SharedCookieScripts.h"
+#include "hints/CoinsOfferPopup.h"
 #include "rewards/WheelOfChance.h"
 #include "story/StoryTeller.h"
 #include "story/TutorialScript.h"
@@ -18,6 +19,10 @@ bool PanelTakesBackKey(LevelSelectManager* levelSelect) {
   if (WheelOfChance* wheel = WheelOfChance::instance; wheel && wheel->wheelContainer->activeInHierarchy()) {
     if (!wheel->isRotating && !wheel->selectedPrize) wheel->RotateWheel();
     return true;  // while it turns and shows the prize, the press waits for nothing
+  }
+  if (CoinsOfferPopup* offer = CoinsOfferPopup::instance; offer && offer->shown()) {
+    offer->Close();
+    return true;
   }
   if (AllLevelsFinishedPanel* finished = AllLevelsFinishedPanel::instance; finished && finished->shown()) {
     finished->Close();

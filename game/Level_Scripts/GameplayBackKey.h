@@ -7,8 +7,8 @@ namespace tarvix {
 class LevelSelectManager;
 
 // True when an open panel took the press: the story episode is skipped, the guide's talk goes on,
-// the wheel of chance is spun (its prize is always paid, never dropped by leaving), the
-// all-levels-finished panel, the rating popup and the screen's level select close as their own
+// the wheel of chance is spun (its prize is always paid, never dropped by leaving), the coins
+// offer, the all-levels-finished panel, the rating popup and the screen's level select close as their own
 // buttons would.
 bool PanelTakesBackKey(LevelSelectManager* levelSelect);
 

@@ -93,6 +93,10 @@ void MainMenuScript::Start() {
     SelectMode(ToString(game.selectedMode));
     game.backToLevelSelect = false;
   }
+  if (openOnShop) {  // a hint refused for coins sent the player here
+    openOnShop = false;
+    GoToShop();
+  }
   if (game.isMute) MuteAllSounds(); else UnMuteAllSounds();
   if (SoundManager::instance) SoundManager::instance->StopAllSounds();
   if (IsEnglishEdition() || englishHub) return;

@@ -55,6 +55,7 @@ class MainMenuScript : public engine::Component, public engine::SingleInstance<M
   float duration = 0.2f;  // of a tab change
   // When set, the next frame opens the friend's-code popup (and clears it).
   static inline bool ShowReferralEntryPopup = false;
+  static inline bool openOnShop = false;  // the next main menu opens on its shop page
   TabPositions tabPositions;
 
   engine::Node* mainPanel = nullptr;

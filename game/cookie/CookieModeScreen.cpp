@@ -19,6 +19,7 @@
 #include "engine/audio/audio.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/screen.h"
+#include "hints/CoinsOfferPopup.h"
 #include "hints/CookieHelpScript.h"
 #include "social/AskFriendScript.h"
 #include "story/StoryTeller.h"
@@ -195,6 +196,7 @@ void BuildCookieMode(engine::Node& root) {
   controller.levelSelect = &BuildLevelSelectPanel(canvas);
   controller.levelSelect->node().drawOrder = 92;
   BuildAllLevelsFinishedPanel(canvas).node().drawOrder = 94;
+  BuildCoinsOfferPopup(canvas, [&controller] { controller.BackToMainMenu(); }).node().drawOrder = 86;
   BuildTutorial(canvas);
   StoryTeller& story = BuildStoryTeller(canvas);
   story.node().drawOrder = 95;

@@ -3,7 +3,8 @@
 
 namespace tarvix {
 
-// Plays the fail cue and shows a toast naming the hint's price.
+// Plays the fail cue and names the hint's price: in the screen's coins offer, which leads to the
+// shop, or else in a toast.
 void TellTooFewCoinsFor(int hintCost);
 
 }  // namespace tarvix

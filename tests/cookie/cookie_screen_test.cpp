@@ -7,7 +7,9 @@
 #include "engine/text/persian.h"
 #include "engine/ui/toast.h"
 #include "Popup_Scripts/AllLevelsFinishedPanel.h"
+#include "hints/CoinsOfferPopup.h"
 #include "hints/CookieHelpScript.h"
+#include "Menu_Scripts/MainMenuScript.h"
 #include "rewards/WheelOfChance.h"
 #include "story/StoryTeller.h"
 
@@ -201,13 +203,40 @@ TEST_F(CookieScreenTest, LetterHintCostsFiftyAndCompletesAWordOnItsLastLetter) {
   EXPECT_TRUE(Discovered(4));
   CookieHelpScript::instance->GetHelp();
   EXPECT_FALSE(Discovered(13));  // refused with no coins, and told so
-  ASSERT_NE(runtime.toasts().current(), nullptr);
-  EXPECT_EQ(runtime.toasts().current()->text, engine::PersianDisplay("سکه کافی نداری: این راهنما 50 سکه است"));
+  ASSERT_TRUE(CoinsOfferPopup::instance->shown());
+  EXPECT_EQ(CoinsOfferPopup::instance->bodyText->text,
+            engine::PersianDisplay("این راهنما 50 سکه است. هدیه‌های فروشگاه سکه می‌دهند."));
+  CoinsOfferPopup::instance->Close();
 
   CookieHelpScript::instance->isTutorial = true;
   for (int i = 0; i < 4; ++i) CookieHelpScript::instance->GetHelp();  // 13, 5, 14, 6
   EXPECT_EQ(Coins(), 0);
   EXPECT_EQ(screen.playerCorrectAnswers, (std::vector<std::string>{"کاخ"}));
+}
+
+// A hint refused for coins offers the shop: the back key closes the offer and stays on the level;
+// its shop button leaves for the menu, which is to open on its shop page.
+TEST_F(CookieScreenTest, TooFewCoinsForAHintOfferTheShop) {
+  Game().player.CoinCount = 10;
+  Open();
+  CookieHelpScript::instance->GetHelp();
+  EXPECT_EQ(Coins(), 10);
+  ASSERT_TRUE(CoinsOfferPopup::instance->shown());
+  runtime.input().KeyDown(engine::Key::Back);
+  runtime.AdvanceFrames(1);
+  runtime.input().KeyUp(engine::Key::Back);
+  runtime.AdvanceFrames(1);
+  EXPECT_FALSE(CoinsOfferPopup::instance->shown());
+  EXPECT_EQ(runtime.toasts().current(), nullptr);  // the press closed the offer, not a step towards leaving
+  EXPECT_EQ(runtime.scenes().activeSceneName(), kCookieModeScene);
+
+  CookieHelpScript::instance->GetHelp();
+  Game().backToLevelSelect = true;
+  CoinsOfferPopup::instance->GoToShop();
+  runtime.AdvanceFrames(3);
+  EXPECT_EQ(runtime.scenes().activeSceneName(), "MainMenu");
+  EXPECT_TRUE(MainMenuScript::openOnShop);
+  EXPECT_FALSE(Game().backToLevelSelect);  // the shop, not level select
 }
 
 TEST_F(CookieScreenTest, ShuffleWaitsForNoTraceAndLaysTheLettersOutAgain) {

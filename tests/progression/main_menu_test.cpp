@@ -137,6 +137,15 @@ TEST_F(MainMenuTest, ReturningFromALevelReopensThatModesLevelSelect) {
   EXPECT_FALSE(Game().backToLevelSelect);
 }
 
+TEST_F(MainMenuTest, SentFromAHintRefusedForCoinsItOpensOnTheShop) {
+  Game().backToLevelSelect = false;
+  MainMenuScript::openOnShop = true;
+  MainMenuScript& menu = Menu();
+  EXPECT_EQ(menu.currentTab, Tab::Shop);
+  EXPECT_TRUE(menu.mainPanel->activeSelf());
+  EXPECT_FALSE(MainMenuScript::openOnShop);  // once
+}
+
 TEST_F(MainMenuTest, CountersShowCoinsAndStarsInPlainDigits) {
   CompleteCookieLevels(100);
   Game().player.CoinCount = 1234;

@@ -6,6 +6,7 @@
 #include "Level_Scripts/LevelCatalogs.h"
 #include "Level_Scripts/LevelFinishPopup.h"
 #include "Level_Scripts/LevelSelectManager.h"
+#include "Menu_Scripts/MainMenuScript.h"
 #include "Popup_Scripts/PopupManager.h"
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 #include "WebService_Scripts/WebServices/RegisterWebServices.h"
@@ -22,6 +23,7 @@ inline void ResetSharedGameState() {
   LevelSelectCounts::bonzaEnLevelcount = LevelSelectCounts::cookieEnLevelcount = 0;
   LevelSelectManager::selectedLevelNumber = 0;
   LevelFinishPopup::isReallyFinished = true;
+  MainMenuScript::openOnShop = false;
   CookieGameplayScripts::savedDiscovered.clear();
   PopupManager::isReferralPrize = PopupManager::hasLostFocus = PopupManager::isShowPresentPopup = false;
   InitialDataWebServices::result = {};
