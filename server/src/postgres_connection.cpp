@@ -1,6 +1,9 @@
 // PostgreSQL through libpqxx; parameters travel as text beside the statement, never inside it.
 #include <pqxx/pqxx>
 
+#include <algorithm>
+#include <map>
+
 #include "server/src/sql.h"
 
 namespace tarvix::server {
@@ -25,9 +28,14 @@ class PostgresConnection final : public SqlConnection {
       values[i] = texts[i].c_str();
     }
     try {
-      if (work_) return Convert(work_->exec_params(std::string(sql), pqxx::prepare::make_dynamic_params(values)));
+      const auto run = [&](pqxx::transaction_base& t) {
+        const auto bound = pqxx::prepare::make_dynamic_params(values);
+        if (const std::string* name = Prepared(sql)) return t.exec_prepared(*name, bound);
+        return t.exec_params(std::string(sql), bound);
+      };
+      if (work_) return Convert(run(*work_));
       pqxx::nontransaction once(connection_);
-      return Convert(once.exec_params(std::string(sql), pqxx::prepare::make_dynamic_params(values)));
+      return Convert(run(once));
     } catch (const std::exception& error) {
       throw SqlError(error.what());
     }
@@ -59,6 +67,25 @@ class PostgresConnection final : public SqlConnection {
   }
 
  private:
+  // Statements are prepared once per connection, so a repeated one is not planned again on every
+  // call (planning cost more than running most of the store's short statements). Statements other
+  // than queries and row changes (SET, VACUUM) cannot be prepared and run as they are.
+  const std::string* Prepared(std::string_view sql) {
+    static constexpr std::string_view kPreparable[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"};
+    const auto start = sql.find_first_not_of(" \n\t(");
+    if (start == std::string_view::npos ||
+        std::none_of(std::begin(kPreparable), std::end(kPreparable),
+                     [&](std::string_view word) { return sql.substr(start, word.size()) == word; }))
+      return nullptr;
+    auto found = prepared_.find(sql);
+    if (found == prepared_.end()) {
+      std::string name = "statement_" + std::to_string(prepared_.size());
+      connection_.prepare(name, std::string(sql));
+      found = prepared_.emplace(std::string(sql), std::move(name)).first;
+    }
+    return &found->second;
+  }
+
   static SqlRows Convert(const pqxx::result& result) {
     SqlRows rows;
     rows.reserve(result.size());
@@ -73,6 +100,7 @@ class PostgresConnection final : public SqlConnection {
 
   pqxx::connection connection_;
   std::unique_ptr<pqxx::work> work_;  // the open transaction, if any
+  std::map<std::string, std::string, std::less<>> prepared_;  // statement text to its name
 };
 
 }  // namespace
