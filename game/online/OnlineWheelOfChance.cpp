@@ -106,7 +106,11 @@ void OnlineWheelOfChance::ShowSegments() {
   for (size_t i = 0; i < segmentLabels.size() && i < items.size(); ++i) {
     SetLabel(segmentLabels[i], items[i].Value);
     const WheelOfFortunePrize type = TypeOf(items[i]);
-    if (type == WheelOfFortunePrize::Null) continue;
+    // An empty item shows no icon, not the one a prize had there on an earlier opening.
+    if (type == WheelOfFortunePrize::Null) {
+      if (i < segmentIcons.size() && segmentIcons[i]) segmentIcons[i]->node().SetActive(false);
+      continue;
+    }
     if (i < segmentIcons.size() && segmentIcons[i]) {
       segmentIcons[i]->picture = type == WheelOfFortunePrize::Coin     ? coinPicture
                                  : type == WheelOfFortunePrize::Cookie ? zerandiPicture

@@ -99,6 +99,22 @@ TEST_F(OnlineWheelTest, AWonProMatchSpinsOnceOntoTheServersPrizeAndGrantsIt) {
   LeaderboardWebServices::GetLeaderboard();
   Settle();
   EXPECT_EQ(LeaderboardWebServices::result.Cookies, Game().player.ZerandiCount);
+
+  // Opened again, the package lands in another order; empty items show no icon, whatever was there.
+  for (int opening = 0; opening < 3; ++opening) {
+    OnlineMenuManager::instance->ShowWheelOfFortune();
+    for (size_t i = 0; i < 8; ++i) {
+      const WheelOfFortuneItem& item = Wheel().package()[i];
+      EXPECT_EQ(Shown(&Wheel().segmentIcons[i]->node()), item.Type != 3) << "segment " << i;
+      if (item.Type == 1) {
+        EXPECT_EQ(Wheel().segmentIcons[i]->picture, "coin");
+      }
+      if (item.Type == 2) {
+        EXPECT_EQ(Wheel().segmentIcons[i]->picture, "zerandi");
+      }
+    }
+    OnlineMenuManager::instance->HideWheelOfFortune();
+  }
 }
 
 TEST_F(OnlineWheelTest, AVipWinRespinsTenTimesUpTheLadderThenHidesTheButton) {
