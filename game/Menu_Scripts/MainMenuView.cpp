@@ -270,12 +270,12 @@ void BuildHub(Node& root, const HubTexts& texts) {
   BuildLockedModePanel(canvas, menu);
   BuildTutorial(canvas);
   BuildStoryTeller(canvas);
-  PopupManager& popups = BuildPopupManager(canvas);
+  PopupManager& popups = BuildPopupManager(canvas, texts.english);
   SorryPopup& sorry = BuildSorryPopup(canvas);
-  SignupPopup& signup = BuildAccountPopups(canvas);
+  SignupPopup& signup = BuildAccountPopups(canvas, texts.english);
   menu.signupPopup = &signup;
   menu.loginPopup = signup.loginPopup;
-  menu.settingsPopup = &BuildSettingsPopup(canvas, menu);
+  menu.settingsPopup = &BuildSettingsPopup(canvas, menu, texts.english);
   // Topmost first: what back closes, and what stops the pages from swiping.
   menu.popups = {
       {popups.forceUpdatePopup->content, {}},

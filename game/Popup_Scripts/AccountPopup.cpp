@@ -22,11 +22,20 @@ bool AccountPopup::isShown() const { return content->activeInHierarchy(); }
 
 void AccountPopup::ShowLoading() { loadingPanel->SetActive(true); }
 
-void AccountPopup::ThrowError(std::string_view text) {
+void AccountPopup::ShowWarning(const AccountText& text) {
+  ui::SetText(*warningText, english ? text.english : text.persian, ui::WritingOf(english));
+  warningText->node().SetActive(true);
+}
+
+bool AccountPopup::Warns(const AccountText& text) const {
+  return warningText->node().activeSelf() &&
+         warningText->text == (english ? std::string(text.english) : engine::PersianDisplay(text.persian));
+}
+
+void AccountPopup::ThrowError(const AccountText& text) {
   loadingPanel->SetActive(false);
-  ui::SetText(*warningText, text);
+  ShowWarning(text);
   engine::Node& warning = warningText->node();
-  warning.SetActive(true);
   engine::KillTweens(warning);
   warning.localScale = {1, 1, 1};
   engine::Sequence shake = engine::NewSequence();
@@ -35,9 +44,9 @@ void AccountPopup::ThrowError(std::string_view text) {
   shake.SetTarget(warning);
 }
 
-void AccountPopup::ShowSuccess(std::string_view toast) {
+void AccountPopup::ShowSuccess(const AccountText& toast) {
   loadingPanel->SetActive(false);
-  engine::ShowToast(engine::PersianDisplay(toast), engine::ToastLength::Short);
+  engine::ShowToast(english ? std::string(toast.english) : engine::PersianDisplay(toast.persian), engine::ToastLength::Short);
   content->SetActive(false);
   HideWarning();
 }

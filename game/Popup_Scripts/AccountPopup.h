@@ -13,6 +13,12 @@
 
 namespace tarvix {
 
+// A message of the account screens, in each edition's language.
+struct AccountText {
+  std::string_view persian;
+  std::string_view english;
+};
+
 class AccountPopup : public engine::Component {
  public:
   engine::Node* content = nullptr;  // shown while the screen is open
@@ -22,18 +28,21 @@ class AccountPopup : public engine::Component {
   engine::Button* acceptButton = nullptr;
   engine::Button* rejectButton = nullptr;
   engine::Node* loadingPanel = nullptr;
+  bool english = false;  // built for the English hub
 
   void Show();
   void Hide();
   bool isShown() const;
   void ShowLoading();
-  void ThrowError(std::string_view text);  // hides the loading panel, shows and shakes the warning
+  void ThrowError(const AccountText& text);  // hides the loading panel, shows and shakes the warning
 
   void Update() override;
 
  protected:
   // The short toast, then the screen and its warning are hidden.
-  void ShowSuccess(std::string_view toast);
+  void ShowSuccess(const AccountText& toast);
+  void ShowWarning(const AccountText& text);
+  bool Warns(const AccountText& text) const;  // the warning line shows this text
   void HideWarning();
   virtual std::vector<engine::InputField*> Fields() const { return {usernameText, passwordText}; }
   virtual void WatchFields() {}
@@ -43,6 +52,7 @@ class AccountPopup : public engine::Component {
 };
 
 // The two checks of the typed fields before anything is sent.
-inline constexpr std::string_view kEmptyCredentialsText = "نام کاربری و رمز عبور نمی توانند خالی باشند";
+inline constexpr AccountText kEmptyCredentialsText{"نام کاربری و رمز عبور نمی توانند خالی باشند",
+                                                   "Enter both a user name and a password"};
 
 }  // namespace tarvix

@@ -18,23 +18,46 @@ struct FormTexts {
   const char* switchTo;
 };
 
+// What both forms' fields and waiting panel say.
+struct FieldTexts {
+  const char* userName;
+  const char* password;
+  const char* referral;
+  const char* wait;
+};
+
+constexpr FormTexts kPersianSignup{"ثبت نام", "برای بازی آنلاین و جدول امتیازها یک نام انتخاب کن", "ثبت نام",
+                                   "حساب داری؟ وارد شو"};
+constexpr FormTexts kEnglishSignup{"Sign up", "Pick a name for online play and the leaderboard", "Sign up",
+                                   "Have an account? Log in"};
+constexpr FormTexts kPersianLogin{"ورود", "با نام و رمز حسابت، بازی‌ات را برگردان", "ورود", "حساب نداری؟ ثبت نام کن"};
+constexpr FormTexts kEnglishLogin{"Log in", "Bring your game back with your name and password", "Log in",
+                                  "No account? Sign up"};
+constexpr FieldTexts kPersianFields{"نام کاربری", "رمز عبور", "کد دعوت دوست (اختیاری)", "لطفا صبر کنید..."};
+constexpr FieldTexts kEnglishFields{"User name", "Password", "A friend's invitation code (optional)", "Please wait"};
+
 // The card and everything the two screens share; the fields start at y = 300 and step down by 150.
-Node& BuildForm(Node& holder, AccountPopup& popup, const FormTexts& texts, float height,
+Node& BuildForm(Node& holder, AccountPopup& popup, const FormTexts& texts, bool english, float height,
                 std::function<void()> accept, std::function<void()> reject, std::function<void()> switchTo) {
+  const FieldTexts& fields = english ? kEnglishFields : kPersianFields;
+  const ui::Writing writing = ui::WritingOf(english);
+  popup.english = english;
   Node& content = holder.AddChild("Content");
   popup.content = &content;
   Node& card = ui::PopupCard(content, {940, height});
   card.AddComponent<PopupAnimation>();
   const float top = height / 2;
   ui::Picture(card, "Icon", "icon_user", {150, 150}, {0, top - 20});
-  ui::Label(card, "Title", texts.title, {760, 110}, {0, top - 150}, 72, ui::palette::kTitle, true);
-  ui::Label(card, "Subtitle", texts.subtitle, {800, 110}, {0, top - 245}, 38, ui::palette::kInk);
-  popup.usernameText = &ui::TextField(card, "UserName", "نام کاربری", {760, 120}, {0, top - 380});
-  popup.passwordText = &ui::TextField(card, "Password", "رمز عبور", {760, 120}, {0, top - 530}, ui::FieldKind::Secret);
+  ui::Label(card, "Title", texts.title, {760, 110}, {0, top - 150}, 72, ui::palette::kTitle, true, writing);
+  ui::Label(card, "Subtitle", texts.subtitle, {800, 110}, {0, top - 245}, 38, ui::palette::kInk, false, writing);
+  popup.usernameText =
+      &ui::TextField(card, "UserName", fields.userName, {760, 120}, {0, top - 380}, ui::FieldKind::Plain, writing);
+  popup.passwordText =
+      &ui::TextField(card, "Password", fields.password, {760, 120}, {0, top - 530}, ui::FieldKind::Secret, writing);
   popup.acceptButton = &ui::PushButton(card, "Accept", "button_green", {540, 150}, {0, -top + 280}, Color::White(),
-                                       texts.accept, std::move(accept));
+                                       texts.accept, std::move(accept), writing);
   ui::PushButton(card, "Switch", "button_blue", {540, 110}, {0, -top + 130}, Color::White(), texts.switchTo,
-                 std::move(switchTo));
+                 std::move(switchTo), writing);
   popup.warningText = &ui::Label(card, "Warning", "", {820, 110}, {0, -top + 400}, 38, ui::palette::kRed, true);
   popup.warningText->node().SetActive(false);
   popup.rejectButton = &ui::PushButton(card, "Close", "button_round_red", {110, 110}, {400, top - 40}, Color::White(), "",
@@ -45,7 +68,7 @@ Node& BuildForm(Node& holder, AccountPopup& popup, const FormTexts& texts, float
   popup.loadingPanel = &loading;
   ui::Picture(loading, "Dim", "", {940, height}, {0, 0}, ui::palette::kDim).raycastTarget = true;
   ui::Picture(loading, "Spinner", "spinner", {160, 160}, {0, 60});
-  ui::Label(loading, "Text", "لطفا صبر کنید...", {800, 110}, {0, -80}, 54, Color::White(), true);
+  ui::Label(loading, "Text", fields.wait, {800, 110}, {0, -80}, 54, Color::White(), true, writing);
   loading.SetActive(false);
   content.SetActive(false);
   return card;
@@ -53,7 +76,7 @@ Node& BuildForm(Node& holder, AccountPopup& popup, const FormTexts& texts, float
 
 }  // namespace
 
-SignupPopup& BuildAccountPopups(Node& parent) {
+SignupPopup& BuildAccountPopups(Node& parent, bool english) {
   Node& signupHolder = parent.AddChild("SignupPopup");
   signupHolder.drawOrder = 50;
   auto& signup = signupHolder.AddComponent<SignupPopup>();
@@ -64,11 +87,11 @@ SignupPopup& BuildAccountPopups(Node& parent) {
   login.signupPopup = &signup;
 
   Node& signupCard = BuildForm(
-      signupHolder, signup,
-      {"ثبت نام", "برای بازی آنلاین و جدول امتیازها یک نام انتخاب کن", "ثبت نام", "حساب داری؟ وارد شو"}, 1400,
+      signupHolder, signup, english ? kEnglishSignup : kPersianSignup, english, 1400,
       [&signup] { signup.SignUp_Clicked(); }, [&signup] { signup.RejectSignup(); }, [&signup] { signup.SwitchToLogin(); });
-  signup.referralText = &ui::TextField(signupCard, "Referral", "کد دعوت دوست (اختیاری)", {760, 120}, {0, 700 - 680});
-  BuildForm(loginHolder, login, {"ورود", "با نام و رمز حسابت، بازی‌ات را برگردان", "ورود", "حساب نداری؟ ثبت نام کن"}, 1200,
+  signup.referralText = &ui::TextField(signupCard, "Referral", (english ? kEnglishFields : kPersianFields).referral,
+                                       {760, 120}, {0, 700 - 680}, ui::FieldKind::Plain, ui::WritingOf(english));
+  BuildForm(loginHolder, login, english ? kEnglishLogin : kPersianLogin, english, 1200,
             [&login] { login.Login_Clicked(); }, [&login] { login.Reject(); }, [&login] { login.SwitchToSignup(); });
   return signup;
 }

@@ -26,6 +26,6 @@ void LoginPopup::SwitchToSignup() {
   if (signupPopup) signupPopup->Show();
 }
 
-void LoginPopup::Successful() { ShowSuccess("ورود با موفقیت انجام شد"); }
+void LoginPopup::Successful() { ShowSuccess({"ورود با موفقیت انجام شد", "You are logged in"}); }
 
 }  // namespace tarvix

@@ -57,10 +57,11 @@ void PopupManager::Start() {
   CheckForceUpdate();
 }
 
-void PopupManager::ShowClaimPrize(int coinCount, std::string_view text) {
+void PopupManager::ShowClaimPrize(int coinCount, std::string_view text, std::string_view englishText) {
   pendingCoins_ = coinCount;
-  ui::SetText(*claimCoinText, std::to_string(coinCount));
-  ui::SetText(*claimText, text);
+  const bool inEnglish = english && !englishText.empty();
+  ui::SetText(*claimCoinText, std::to_string(coinCount), ui::WritingOf(inEnglish));
+  ui::SetText(*claimText, inEnglish ? englishText : text, ui::WritingOf(inEnglish));
   claimPrizePopup->SetActive(true);
 }
 
@@ -115,10 +116,11 @@ void PopupManager::CheckForceUpdate() {
   forceUpdatePopup->Show();
 }
 
-PopupManager& BuildPopupManager(engine::Node& parent) {
+PopupManager& BuildPopupManager(engine::Node& parent, bool english) {
   engine::Node& holder = parent.AddChild("PopupManager");
   holder.drawOrder = 55;
   auto& manager = holder.AddComponent<PopupManager>();
+  manager.english = english;
   engine::Node& popup = holder.AddChild("ClaimPrize");
   manager.claimPrizePopup = &popup;
   engine::Node& card = ui::PopupCard(popup, {880, 660});
@@ -127,11 +129,11 @@ PopupManager& BuildPopupManager(engine::Node& parent) {
   ui::Picture(card, "Coin", "coin", {170, 170}, {0, 150});
   manager.claimCoinText = &ui::Label(card, "Coins", "", {400, 100}, {0, 10}, 72, ui::palette::kTitle, true);
   manager.claimText = &ui::Label(card, "Text", "", {780, 150}, {0, -90}, 44, ui::palette::kInk);
-  ui::PushButton(card, "Claim", "button_green", {400, 150}, {0, -230}, engine::Color::White(), "دریافت",
-                 [&manager] { manager.ClaimPrize(); });
+  ui::PushButton(card, "Claim", "button_green", {400, 150}, {0, -230}, engine::Color::White(),
+                 english ? "Claim" : "دریافت", [&manager] { manager.ClaimPrize(); }, ui::WritingOf(english));
   popup.SetActive(false);
   manager.presentPopup = &BuildPresentPopup(parent);
-  manager.prizeListPopup = &BuildPrizeListPopup(parent);
+  manager.prizeListPopup = &BuildPrizeListPopup(parent, english);
   manager.prizeListPopup->referralPopup = &BuildReferralPopup(parent);
   manager.referralEntryPopup = &BuildReferralEntryPopup(parent);
   manager.forceUpdatePopup = &BuildForceUpdatePopup(parent);

@@ -43,8 +43,10 @@ class PopupManager : public engine::Component, public engine::SingleInstance<Pop
   PrizeListPopup* prizeListPopup = nullptr;
   ReferralEntryPopup* referralEntryPopup = nullptr;
   ForceUpdatePopup* forceUpdatePopup = nullptr;
+  bool english = false;  // built for the English hub
 
-  void ShowClaimPrize(int coinCount, std::string_view text);
+  // The English hub shows `englishText` when the caller has one; the Persian text otherwise.
+  void ShowClaimPrize(int coinCount, std::string_view text, std::string_view englishText = {});
   void ClaimPrize();
   void ShowPresentPopup();    // the automatic offer, at most ShowCount times per present
   void NewsButton_Clicked();  // the first present, whatever its count
@@ -62,6 +64,6 @@ class PopupManager : public engine::Component, public engine::SingleInstance<Pop
   int pendingCoins_ = 0;
 };
 
-PopupManager& BuildPopupManager(engine::Node& parent);
+PopupManager& BuildPopupManager(engine::Node& parent, bool english);
 
 }  // namespace tarvix

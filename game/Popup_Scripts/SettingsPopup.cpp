@@ -16,10 +16,31 @@ namespace {
 
 using engine::Color;
 
+struct SettingsTexts {
+  const char* title;
+  const char* soundOn;
+  const char* soundOff;
+  const char* rate;
+  const char* invite;
+  const char* friendCode;
+  const char* guest;
+  const char* accountOf;  // followed by the registered name
+  const char* account;
+};
+
+constexpr SettingsTexts kPersianTexts{"تنظیمات", "صدا: روشن", "صدا: خاموش", "به بازی امتیاز بده", "دعوت از دوستان",
+                                      "کد دعوت دوستم", "هنوز حساب نداری؛ ثبت نام کن یا وارد شو", "حساب تو: ",
+                                      "ثبت نام یا ورود"};
+constexpr SettingsTexts kEnglishTexts{"Settings", "Sound: on", "Sound: off", "Rate the game", "Invite friends",
+                                      "A friend's code", "No account yet: sign up or log in", "Your account: ",
+                                      "Sign up or log in"};
+
+const SettingsTexts& TextsOf(bool english) { return english ? kEnglishTexts : kPersianTexts; }
+
 // The account line: the registered name, or what a guest can do.
-std::string AccountLine(const Player& player) {
-  if (!RegisterWebServices::IsRegistered(player)) return "هنوز حساب نداری؛ ثبت نام کن یا وارد شو";
-  return "حساب تو: " + player.UserName.value_or("");
+std::string AccountLine(const Player& player, const SettingsTexts& texts) {
+  if (!RegisterWebServices::IsRegistered(player)) return texts.guest;
+  return texts.accountOf + player.UserName.value_or("");
 }
 
 }  // namespace
@@ -27,45 +48,49 @@ std::string AccountLine(const Player& player) {
 void SettingsPopup::Show() {
   GameManager& game = *GameManager::instance;
   ShowSound(game.isMute);
-  ui::SetText(*accountText, AccountLine(game.player));
+  ui::SetText(*accountText, AccountLine(game.player, TextsOf(english)), ui::WritingOf(english));
   content->SetActive(true);
 }
 
 void SettingsPopup::ShowSound(bool mute) {
   soundIcon->picture = mute ? "icon_sound_off" : "icon_sound_on";
-  ui::SetText(*soundText, mute ? "صدا: خاموش" : "صدا: روشن");
+  const SettingsTexts& texts = TextsOf(english);
+  ui::SetText(*soundText, mute ? texts.soundOff : texts.soundOn, ui::WritingOf(english));
 }
 
-SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu) {
+SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu, bool english) {
   engine::Node& holder = parent.AddChild("SettingsPopup");
   holder.drawOrder = 48;
   auto& popup = holder.AddComponent<SettingsPopup>();
+  popup.english = english;
+  const SettingsTexts& texts = TextsOf(english);
+  const ui::Writing writing = ui::WritingOf(english);
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {920, 1280});
   card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Icon", "icon_settings", {150, 150}, {0, 540});
-  ui::Label(card, "Title", "تنظیمات", {760, 110}, {0, 420}, 72, ui::palette::kTitle, true);
+  ui::Label(card, "Title", texts.title, {760, 110}, {0, 420}, 72, ui::palette::kTitle, true, writing);
   auto& sound = ui::PushButton(card, "Sound", "button_orange", {640, 140}, {0, 260}, Color::White(), "",
                                [&menu] { menu.ChangeMute(); });
   popup.soundIcon = &ui::Picture(sound.node(), "Icon", "icon_sound_on", {90, 90}, {-240, 4});
   popup.soundText = &ui::Label(sound.node(), "Caption", "", {440, 110}, {40, 4}, 54, Color::White(), true);
-  ui::PushButton(card, "Rate", "button_blue", {640, 130}, {0, 100}, Color::White(), "به بازی امتیاز بده",
-                 [&menu] { menu.RateCafeBazaar(); });
-  ui::PushButton(card, "Invite", "button_purple", {640, 130}, {0, -40}, Color::White(), "دعوت از دوستان", [] {
+  ui::PushButton(card, "Rate", "button_blue", {640, 130}, {0, 100}, Color::White(), texts.rate,
+                 [&menu] { menu.RateCafeBazaar(); }, writing);
+  ui::PushButton(card, "Invite", "button_purple", {640, 130}, {0, -40}, Color::White(), texts.invite, [] {
     if (PrizeListPopup::instance && PrizeListPopup::instance->referralPopup) PrizeListPopup::instance->referralPopup->Show();
-  });
-  ui::PushButton(card, "FriendCode", "button_purple", {640, 130}, {0, -180}, Color::White(), "کد دعوت دوستم", [] {
+  }, writing);
+  ui::PushButton(card, "FriendCode", "button_purple", {640, 130}, {0, -180}, Color::White(), texts.friendCode, [] {
     if (PopupManager::instance) PopupManager::instance->ShowReferralEntryPopup();
-  });
+  }, writing);
   popup.accountText = &ui::Label(card, "Account", "", {800, 90}, {0, -310}, 40, ui::palette::kInk);
-  ui::PushButton(card, "Account", "button_green", {640, 130}, {0, -430}, Color::White(), "ثبت نام یا ورود",
+  ui::PushButton(card, "Account", "button_green", {640, 130}, {0, -430}, Color::White(), texts.account,
                  [&popup, &menu] {
                    popup.Close();
                    RegisterWebServices::isNormal = true;  // afterwards the initial data is fetched again
                    RegisterWebServices::isLeaderboard = false;
                    if (menu.signupPopup) menu.signupPopup->SwitchToLogin();
-                 });
+                 }, writing);
   auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {400, 580}, Color::White(), "",
                                [&popup] { popup.Close(); });
   ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});

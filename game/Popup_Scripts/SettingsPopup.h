@@ -17,6 +17,7 @@ class SettingsPopup : public engine::Component, public engine::SingleInstance<Se
   engine::Image* soundIcon = nullptr;
   engine::Text* soundText = nullptr;
   engine::Text* accountText = nullptr;
+  bool english = false;  // built for the English hub
 
   void Show();
   void Close() { content->SetActive(false); }
@@ -27,6 +28,6 @@ class SettingsPopup : public engine::Component, public engine::SingleInstance<Se
   void OnDestroy() override { ReleaseInstance(); }
 };
 
-SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu);
+SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu, bool english);
 
 }  // namespace tarvix

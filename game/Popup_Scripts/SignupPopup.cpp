@@ -12,7 +12,8 @@
 namespace tarvix {
 namespace {
 
-constexpr std::string_view kNameTooLongText = "نام کاربری نمی تواند بیش از 15 کاراکتر باشد";
+constexpr AccountText kNameTooLongText{"نام کاربری نمی تواند بیش از 15 کاراکتر باشد",
+                                       "A user name has at most 15 characters"};
 
 }  // namespace
 
@@ -43,17 +44,16 @@ void SignupPopup::SwitchToLogin() {
 }
 
 void SignupPopup::Successful(bool isReferral) {
-  ShowSuccess("ثبت نام با موفقیت انجام شد");
+  ShowSuccess({"ثبت نام با موفقیت انجام شد", "You have signed up"});
   if (isReferral && PopupManager::instance) PopupManager::instance->ShowClaimPrize(kReferralGiftCoins, kReferralGiftText);
 }
 
 void SignupPopup::WatchFields() {
   const bool tooLong = ui::CharacterCount(usernameText->text) > kMaxUserNameLength;
   if (tooLong) {
-    ui::SetText(*warningText, kNameTooLongText);
-    warningText->node().SetActive(true);
+    ShowWarning(kNameTooLongText);
     acceptButton->interactable = false;
-  } else if (warningText->node().activeSelf() && warningText->text == engine::PersianDisplay(kNameTooLongText)) {
+  } else if (Warns(kNameTooLongText)) {
     HideWarning();
     acceptButton->interactable = true;
   }

@@ -40,5 +40,5 @@ inline constexpr int kReferralGiftCoins = 100;
 
 namespace tarvix {
 // Both account screens, hidden, linked to each other.
-SignupPopup& BuildAccountPopups(engine::Node& parent);
+SignupPopup& BuildAccountPopups(engine::Node& parent, bool english);
 }  // namespace tarvix

@@ -18,10 +18,14 @@ namespace tarvix {
 namespace {
 
 constexpr std::array<OneTimePrize, 4> kOneTimePrizes = {{
-    {keys::IsTelegramJoinedClaimed, "telegramPage", "50 سکه هدیه برای عضویت در\r\n کانال تلگرام"},
-    {keys::IsInstaJoinedClaimed, "instagramPage", "50 سکه هدیه برای عضویت در\r\n صفحه اینستاگرام"},
-    {keys::IsVarendoModernClaimed, "firstPartnerAppPage", "50 سکه هدیه برای دانلود بازی\r\n وارندو مدرن"},
-    {keys::IsMelodrixClaimed, "secondPartnerAppPage", "50 سکه هدیه برای دانلود بازی\r\n ملودریکس"},
+    {keys::IsTelegramJoinedClaimed, "telegramPage", "50 سکه هدیه برای عضویت در\r\n کانال تلگرام",
+     "50 coins for joining\nour Telegram channel"},
+    {keys::IsInstaJoinedClaimed, "instagramPage", "50 سکه هدیه برای عضویت در\r\n صفحه اینستاگرام",
+     "50 coins for following\nour Instagram page"},
+    {keys::IsVarendoModernClaimed, "firstPartnerAppPage", "50 سکه هدیه برای دانلود بازی\r\n وارندو مدرن",
+     "50 coins for downloading\nVarendo Modern"},
+    {keys::IsMelodrixClaimed, "secondPartnerAppPage", "50 سکه هدیه برای دانلود بازی\r\n ملودریکس",
+     "50 coins for downloading\nMelodrix"},
 }};
 
 }  // namespace
@@ -47,7 +51,7 @@ void PrizeListPopup::FixedUpdate() {
 
 void PrizeListPopup::ClaimDailyReward() {
   if (!dailyRewardButton->interactable) return;
-  if (PopupManager::instance) PopupManager::instance->ShowClaimPrize(kDailyRewardCoins, "25 سکه جایزه روزانه");
+  if (PopupManager::instance) PopupManager::instance->ShowClaimPrize(kDailyRewardCoins, "25 سکه جایزه روزانه", "Your daily reward: 25 coins");
   DailyGift::MarkClaimed();
   if (MainMenuScript::instance) MainMenuScript::instance->SetShopButtonState();
   dailyRewardButton->interactable = false;
@@ -65,7 +69,7 @@ void PrizeListPopup::ClaimOneTimePrize(OneTimePrizeId id) {
   const OneTimePrize& prize = PrizeOf(id);
   IntentManager::OpenSetting(prize.addressSetting);
   if (!Prefs::Get(prize.claimed) && !Prefs::Get(keys::AccountRecovered) && PopupManager::instance)
-    PopupManager::instance->ShowClaimPrize(kOneTimePrizeCoins, prize.text);
+    PopupManager::instance->ShowClaimPrize(kOneTimePrizeCoins, prize.text, prize.englishText);
   Prefs::Set(prize.claimed, true);
   badges[static_cast<std::size_t>(id)]->SetActive(false);
 }
@@ -79,12 +83,14 @@ void PrizeListPopup::RedeemCode() {
 void PrizeListPopup::ShowRedeemOutcome(int coins) {
   redeemField->SetText("");
   if (coins <= 0) {
-    redeemField->placeholder = engine::PersianDisplay("کد جایزه نامعتبر است");
+    redeemField->placeholder = english ? "That code is not valid" : engine::PersianDisplay("کد جایزه نامعتبر است");
     return;
   }
   if (PopupManager::instance)
-    PopupManager::instance->ShowClaimPrize(coins, std::to_string(coins) + " سکه هدیه برای استفاده از\r\n کد جایزه");
-  redeemField->placeholder = engine::PersianDisplay("کد جایزه را اینجا وارد نمایید...");
+    PopupManager::instance->ShowClaimPrize(coins, std::to_string(coins) + " سکه هدیه برای استفاده از\r\n کد جایزه",
+                                           std::to_string(coins) + " coins for your gift code");
+  redeemField->placeholder = english ? std::string(kEnglishRedeemPlaceholder)
+                                     : engine::PersianDisplay(kPersianRedeemPlaceholder);
 }
 
 }  // namespace tarvix

@@ -19,8 +19,13 @@ class ReferralPopup;
 struct OneTimePrize {
   SecureKey<bool> claimed;
   std::string_view addressSetting;  // the settings key of the address opened
-  std::string_view text;
+  std::string_view text;         // what the claim popup says, in Persian
+  std::string_view englishText;  // and in English
 };
+
+// The redeem field's prompt while it is empty.
+inline constexpr std::string_view kPersianRedeemPlaceholder = "کد جایزه را اینجا وارد نمایید...";
+inline constexpr std::string_view kEnglishRedeemPlaceholder = "Enter a gift code here";
 
 enum class OneTimePrizeId { Telegram, Instagram, FirstPartnerApp, SecondPartnerApp };
 
@@ -38,6 +43,7 @@ class PrizeListPopup : public engine::Component, public engine::SingleInstance<P
   std::array<engine::Node*, 4> badges{};  // by OneTimePrizeId
   engine::InputField* redeemField = nullptr;
   ReferralPopup* referralPopup = nullptr;
+  bool english = false;  // built for the English hub
 
   void Show();
   void Close();
@@ -55,6 +61,6 @@ class PrizeListPopup : public engine::Component, public engine::SingleInstance<P
   void ShowRedeemOutcome(int coins);
 };
 
-PrizeListPopup& BuildPrizeListPopup(engine::Node& parent);
+PrizeListPopup& BuildPrizeListPopup(engine::Node& parent, bool english);
 
 }  // namespace tarvix

@@ -28,25 +28,33 @@ engine::Image& Picture(Node& parent, std::string name, std::string picture, Vec2
   return image;
 }
 
-void SetText(engine::Text& label, std::string_view text) { label.text = engine::PersianDisplay(text); }
+void SetText(engine::Text& label, std::string_view text, Writing writing) {
+  if (writing == Writing::Persian) {
+    label.text = engine::PersianDisplay(text);
+    return;
+  }
+  label.rightToLeft = false;
+  label.text = std::string(text);
+}
 
 engine::Text& Label(Node& parent, std::string name, std::string_view text, Vec2 size, Vec2 position,
-                    float fontSize, Color color, bool bold) {
+                    float fontSize, Color color, bool bold, Writing writing) {
   auto& label = Placed(parent, std::move(name), size, position).AddComponent<engine::Text>();
   label.fontSize = fontSize;
   label.color = color;
   label.rightToLeft = true;
   if (bold) label.font = "Vazirmatn-Bold";
-  SetText(label, text);
+  SetText(label, text, writing);
   return label;
 }
 
 engine::Button& PushButton(Node& parent, std::string name, std::string picture, Vec2 size, Vec2 position,
-                           Color tint, std::string_view caption, std::function<void()> onClick) {
+                           Color tint, std::string_view caption, std::function<void()> onClick, Writing writing) {
   engine::Image& face = Picture(parent, std::move(name), std::move(picture), size, position, tint);
   face.raycastTarget = true;
   Node& node = face.node();
-  if (!caption.empty()) Label(node, "Caption", caption, size, {0, 4}, size.y * 0.42f, Color::White(), true);
+  if (!caption.empty())
+    Label(node, "Caption", caption, size, {0, 4}, size.y * 0.42f, Color::White(), true, writing);
   auto& button = node.AddComponent<engine::Button>();
   if (onClick) button.AddListener(std::move(onClick));
   return button;

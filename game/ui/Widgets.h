@@ -33,18 +33,24 @@ inline constexpr engine::Color kPurple = engine::Color::Bytes(120, 70, 190);
 engine::Image& Picture(engine::Node& parent, std::string name, std::string picture, engine::Vec2 size,
                        engine::Vec2 position, engine::Color tint = engine::Color::White());
 
-// A label; Persian text goes through the display conversion (right to left, Persian digits).
+// How a text is written: Persian goes through the display conversion (joined, right to left,
+// Persian digits); English is drawn as written, left to right, with Latin digits.
+enum class Writing { Persian, English };
+
+inline Writing WritingOf(bool english) { return english ? Writing::English : Writing::Persian; }
+
+// A label written in `writing`.
 engine::Text& Label(engine::Node& parent, std::string name, std::string_view text, engine::Vec2 size,
                     engine::Vec2 position, float fontSize, engine::Color color = palette::kInk,
-                    bool bold = false);
+                    bool bold = false, Writing writing = Writing::Persian);
 
-// Sets a label's text, converting it for display.
-void SetText(engine::Text& label, std::string_view text);
+// Sets a label's text; an English text also lays its lines out from the left.
+void SetText(engine::Text& label, std::string_view text, Writing writing = Writing::Persian);
 
 // A button drawn as a picture (or a rounded tinted block) with an optional caption.
 engine::Button& PushButton(engine::Node& parent, std::string name, std::string picture, engine::Vec2 size,
                            engine::Vec2 position, engine::Color tint, std::string_view caption,
-                           std::function<void()> onClick);
+                           std::function<void()> onClick, Writing writing = Writing::Persian);
 
 // A full-screen dimming layer that swallows touches, as under every popup.
 engine::Node& DimLayer(engine::Node& parent, std::string name);

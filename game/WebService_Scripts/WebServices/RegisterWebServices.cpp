@@ -26,25 +26,28 @@ namespace {
 
 constexpr std::string_view kGuestPrefix = "User@";
 constexpr int kGuestPasswordLength = 16;
-constexpr std::string_view kConnectionErrorText = "ارتباط با سرور با مشکل مواجه شده است، لطفا دوباره تلاش نمایید";
+constexpr AccountText kConnectionErrorText{"ارتباط با سرور با مشکل مواجه شده است، لطفا دوباره تلاش نمایید",
+                                           "Could not reach the server, please try again"};
 constexpr std::string_view kDuplicateDeviceText =
     "ثبت نام با موفقیت انجام شد \r\n کد دعوت برای این دستگاه قبلا استفاده شده است،\r\nبنابراین هدیه ای از این بابت دریافت نمی کنید";
 
 GameManager& Game() { return *GameManager::instance; }
 
 // The error both screens show for a refusal.
-std::string_view RefusalText(std::string_view message) {
-  if (IsMessage(message, MessageType::DuplicateUserName)) return "این نام کاربری قبلا ثبت شده است";
-  if (IsMessage(message, MessageType::UserNotFound)) return "نام کاربری یا رمز عبور وارد شده صحیح نمیباشد";
-  if (IsMessage(message, MessageType::InvalidReferralCode)) return "کد دعوت معتبر نیست!";
-  return "نام کاربری و رمز عبور را مطابق الگو انتخاب نمایید";
+AccountText RefusalText(std::string_view message) {
+  if (IsMessage(message, MessageType::DuplicateUserName))
+    return {"این نام کاربری قبلا ثبت شده است", "That user name is taken"};
+  if (IsMessage(message, MessageType::UserNotFound))
+    return {"نام کاربری یا رمز عبور وارد شده صحیح نمیباشد", "Wrong user name or password"};
+  if (IsMessage(message, MessageType::InvalidReferralCode)) return {"کد دعوت معتبر نیست!", "That invitation code is not valid"};
+  return {"نام کاربری و رمز عبور را مطابق الگو انتخاب نمایید", "Choose a user name and password as the rules say"};
 }
 
-void ShowSignupError(std::string_view text) {
+void ShowSignupError(const AccountText& text) {
   if (SignupPopup::instance) SignupPopup::instance->ThrowError(text);
 }
 
-void ShowLoginError(std::string_view text) {
+void ShowLoginError(const AccountText& text) {
   if (LoginPopup::instance) LoginPopup::instance->ThrowError(text);
 }
 

@@ -75,7 +75,7 @@ void VideoAdManager::OnEarnedReward() {
   EnableVideoButton(false);
   if (IsMainMenuScene(ActiveScene())) {
     if (PopupManager::instance != nullptr)
-      PopupManager::instance->ShowClaimPrize(25, " 25 سکه هدیه برای تماشای کامل ویدئو");
+      PopupManager::instance->ShowClaimPrize(25, " 25 سکه هدیه برای تماشای کامل ویدئو", "25 coins for watching the whole video");
     LoadAd();
   } else if (LevelFinishPopup::instance != nullptr) {
     LevelFinishPopup::instance->DoublePrize();
