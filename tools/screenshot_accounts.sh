@@ -2,7 +2,7 @@
 # The account road of the real app against a real local server, on a fresh server and two fresh
 # data folders: tests/account/data/signup.script on the first device, which then starts again so
 # the server hears its coins, and login.script on a second device. Then two servers of their own:
-# one of the English edition (english.script) and one that wants a newer game (force_update.script).
+# one of the English edition (english.script, with its popups) and one that wants a newer game (force_update.script).
 # PNGs go to build/screenshots/.
 #   tools/screenshot_accounts.sh [--offscreen] [--build-dir DIR]
 set -euo pipefail

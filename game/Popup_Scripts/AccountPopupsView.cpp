@@ -28,13 +28,13 @@ struct FieldTexts {
 
 constexpr FormTexts kPersianSignup{"ثبت نام", "برای بازی آنلاین و جدول امتیازها یک نام انتخاب کن", "ثبت نام",
                                    "حساب داری؟ وارد شو"};
-constexpr FormTexts kEnglishSignup{"Sign up", "Pick a name for online play and the leaderboard", "Sign up",
-                                   "Have an account? Log in"};
+constexpr FormTexts kEnglishSignup{"Sign up", "Pick a name for online play and the board", "Sign up",
+                                   "Log in instead"};
 constexpr FormTexts kPersianLogin{"ورود", "با نام و رمز حسابت، بازی‌ات را برگردان", "ورود", "حساب نداری؟ ثبت نام کن"};
-constexpr FormTexts kEnglishLogin{"Log in", "Bring your game back with your name and password", "Log in",
+constexpr FormTexts kEnglishLogin{"Log in", "Your name and password bring your game back", "Log in",
                                   "No account? Sign up"};
 constexpr FieldTexts kPersianFields{"نام کاربری", "رمز عبور", "کد دعوت دوست (اختیاری)", "لطفا صبر کنید..."};
-constexpr FieldTexts kEnglishFields{"User name", "Password", "A friend's invitation code (optional)", "Please wait"};
+constexpr FieldTexts kEnglishFields{"User name", "Password", "Friend's code (optional)", "Please wait"};
 
 // The card and everything the two screens share; the fields start at y = 300 and step down by 150.
 Node& BuildForm(Node& holder, AccountPopup& popup, const FormTexts& texts, bool english, float height,

@@ -23,7 +23,7 @@ struct OneTimeButton {
 constexpr OneTimeButton kOneTimeButtons[] = {
     {OneTimePrizeId::Telegram, "کانال تلگرام", "Telegram", "button_blue", {-210, 180}},
     {OneTimePrizeId::Instagram, "صفحه اینستاگرام", "Instagram", "button_purple", {210, 180}},
-    {OneTimePrizeId::FirstPartnerApp, "وارندو مدرن", "Varendo Modern", "button_orange", {-210, 40}},
+    {OneTimePrizeId::FirstPartnerApp, "وارندو مدرن", "Varendo", "button_orange", {-210, 40}},
     {OneTimePrizeId::SecondPartnerApp, "ملودریکس", "Melodrix", "button_red", {210, 40}},
 };
 
@@ -39,7 +39,7 @@ struct GiftsTexts {
 
 constexpr GiftsTexts kPersianTexts{"هدیه ها", "جایزه روزانه: 25 سکه", "تماشای ویدیو و سکه", "دعوت از دوستان",
                                    "کد جایزه داری؟", kPersianRedeemPlaceholder, "ثبت کد"};
-constexpr GiftsTexts kEnglishTexts{"Gifts", "Daily reward: 25 coins", "Watch a video for coins", "Invite friends",
+constexpr GiftsTexts kEnglishTexts{"Gifts", "Daily reward: 25 coins", "Video for coins", "Invite friends",
                                    "Have a gift code?", kEnglishRedeemPlaceholder, "Redeem"};
 
 }  // namespace
@@ -68,7 +68,7 @@ PrizeListPopup& BuildPrizeListPopup(engine::Node& parent, bool english) {
                                   [&popup, id = entry.id] { popup.ClaimOneTimePrize(id); }, writing);
     // The amount sits on the coin, clear of the button's caption.
     engine::Node& badge = ui::Picture(button.node(), "Badge", "coin_small", {84, 84}, {-185, 50}).node();
-    engine::Text& amount = ui::Label(badge, "Amount", "50", {84, 50}, {0, -2}, 30, ui::palette::kTitle, true);
+    engine::Text& amount = ui::Label(badge, "Amount", "50", {84, 50}, {0, -2}, 30, ui::palette::kTitle, true, writing);
     amount.rightToLeft = false;
     popup.badges[static_cast<std::size_t>(entry.id)] = &badge;
     if (entry.id == OneTimePrizeId::SecondPartnerApp) popup.secondPartnerButton = &button.node();
