@@ -14,3 +14,5 @@ trap pg_throwaway_stop EXIT
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 # Each test program again as a whole, in a shuffled order: no test may lean on another.
 bash tools/run_shuffled.sh build/test
+# The browser edition, built and played in headless Chromium against the test build's server.
+bash tools/web/test.sh

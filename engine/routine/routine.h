@@ -12,10 +12,11 @@
 // References captured by a routine must outlive it: prefer members of the owning component.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
+
+#include "engine/routine/coroutine.h"
 
 namespace engine {
 
@@ -24,18 +25,18 @@ struct RoutineTask;
 class Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   struct promise_type {
     RoutineTask* task = nullptr;               // the started routine this frame runs for
-    std::coroutine_handle<> continuation;      // the routine awaiting this one, if nested
+    co::coroutine_handle<> continuation;      // the routine awaiting this one, if nested
     Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle done) noexcept {
+      co::coroutine_handle<> await_suspend(Handle done) noexcept {
         auto next = done.promise().continuation;
-        return next ? next : std::noop_coroutine();
+        return next ? next : co::noop_coroutine();
       }
       void await_resume() noexcept {}
     };
@@ -60,7 +61,7 @@ class Routine {
 
   // Awaiting a Routine runs it inside the awaiting one, with the same owner.
   bool await_ready() const noexcept { return done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+  co::coroutine_handle<> await_suspend(Handle parent) noexcept {
     handle_.promise().continuation = parent;
     handle_.promise().task = parent.promise().task;
     return handle_;
@@ -93,7 +94,7 @@ struct WaitRequest {
 
 namespace detail {
 // Records the wait in the routine's task; throws std::logic_error for a routine nobody started.
-void Suspend(RoutineTask* task, std::coroutine_handle<> at, WaitRequest request);
+void Suspend(RoutineTask* task, co::coroutine_handle<> at, WaitRequest request);
 }  // namespace detail
 
 struct WaitAwaiter {

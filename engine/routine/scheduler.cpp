@@ -14,7 +14,7 @@ constexpr double kEpsilon = 1e-9;  // frame times are sums of doubles; 0.5 s may
 }
 
 namespace detail {
-void Suspend(RoutineTask* task, std::coroutine_handle<> at, WaitRequest request) {
+void Suspend(RoutineTask* task, co::coroutine_handle<> at, WaitRequest request) {
   if (!task) throw std::logic_error("co_await in a routine that was not started by StartCoroutine");
   const FrameTime& time = task->scheduler->time();
   task->resumeAt = at;

@@ -1,12 +1,12 @@
 // Runs started routines: resumes each one when what it waits for has happened.
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/routine/coroutine.h"
 #include "engine/routine/routine.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ struct RoutineTask {
   std::uint64_t id = 0;
   const Component* owner = nullptr;   // null for routines nobody owns
   Routine routine;                    // the outermost routine; owns the whole chain
-  std::coroutine_handle<> resumeAt;   // the innermost suspended frame
+  co::coroutine_handle<> resumeAt;   // the innermost suspended frame
   WaitRequest wait;
   double waitUntil = 0;               // Seconds/RealSeconds: the clock value to reach
   std::int64_t waitFrame = 0;         // frame in which the wait began
@@ -48,7 +48,7 @@ class RoutineScheduler {
   const FrameTime& time() const { return time_; }
 
  private:
-  friend void detail::Suspend(RoutineTask*, std::coroutine_handle<>, WaitRequest);
+  friend void detail::Suspend(RoutineTask*, co::coroutine_handle<>, WaitRequest);
   bool IsDue(RoutineTask& task, bool endOfFrame) const;
   void Resume(RoutineTask& task);
   void RunPhase(bool endOfFrame);

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -76,14 +77,20 @@ class PageNotifier final : public Notifier {
 
 }  // namespace
 
-std::string PageOrigin() { return TakeString(static_cast<char*>(EM_ASM_PTR({
-  return stringToNewUTF8(window.location.origin);
-}))); }
+namespace {
+// Pointers are 32 bits in the browser's WebAssembly, so a string the page allocates comes back
+// through EM_ASM_INT.
+char* PageString(int address) { return reinterpret_cast<char*>(static_cast<std::intptr_t>(address)); }
+}  // namespace
+
+std::string PageOrigin() {
+  return TakeString(PageString(EM_ASM_INT({ return allocateUTF8(window.location.origin); })));
+}
 
 std::string QueryValue(const std::string& name) {
-  return TakeString(static_cast<char*>(EM_ASM_PTR({
+  return TakeString(PageString(EM_ASM_INT({
     const value = new URLSearchParams(window.location.search).get(UTF8ToString($0));
-    return value === null ? 0 : stringToNewUTF8(value);
+    return value === null ? 0 : allocateUTF8(value);
   }, name.c_str())));
 }
 
@@ -104,7 +111,7 @@ void MountPersistentFolder(const std::string& folder, void (*ready)()) {
     const folder = UTF8ToString($0);
     FS.mkdirTree(folder);
     FS.mount(IDBFS, {}, folder);
-    Module.tarvixSync = {running: false, again: false};
+    Module.tarvixSync = ({running: false, again: false});  // parenthesised: EM_ASM splits at bare commas
     FS.syncfs(true, (error) => {
       if (error) console.error("tarvix: the saved game could not be read from the browser", error);
       Module._tarvix_persistent_folder_ready();

@@ -6,10 +6,16 @@ namespace {
 // t / 255 rounded to the nearest, for t up to 255 * 255, without a division.
 inline Uint32 Div255(Uint32 t) { return (t + 128) * 257 >> 16; }
 
+// CPU-picked clones exist on x86 only (not in the browser's WebAssembly).
+#if defined(__x86_64__) || defined(__i386__)
+#define TARVIX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define TARVIX_VECTOR_CLONES
+#endif
+
 // Source over destination for one row, each source component scaled by the tint's. Branch-free
 // so that the compiler turns it into vector code; the AVX2 clone is picked where the CPU has it.
-__attribute__((target_clones("avx2", "default"))) void BlendRow(const Uint32* source, Uint32* target, int count,
-                                                                SDL_Color tint) {
+TARVIX_VECTOR_CLONES void BlendRow(const Uint32* source, Uint32* target, int count, SDL_Color tint) {
   const Uint32 tintR = tint.r, tintG = tint.g, tintB = tint.b, tintA = tint.a;
   for (int i = 0; i < count; ++i) {
     const Uint32 s = source[i], d = target[i];
@@ -25,7 +31,7 @@ __attribute__((target_clones("avx2", "default"))) void BlendRow(const Uint32* so
 }
 
 // A colour over destination for one row.
-__attribute__((target_clones("avx2", "default"))) void FillRow(Uint32* target, int count, SDL_Color color) {
+TARVIX_VECTOR_CLONES void FillRow(Uint32* target, int count, SDL_Color color) {
   const Uint32 alpha = color.a, keep = 255 - alpha;
   const Uint32 r = color.r * alpha, g = color.g * alpha, b = color.b * alpha;
   for (int i = 0; i < count; ++i) {

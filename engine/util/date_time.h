@@ -29,7 +29,10 @@ struct DateTime {
   std::int64_t UnixSeconds() const;
 
   friend bool operator==(const DateTime&, const DateTime&) = default;
-  friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.instant <=> b.instant; }
+  // Through the tick counts: the browser edition's library has no <=> on time points.
+  friend auto operator<=>(const DateTime& a, const DateTime& b) {
+    return a.instant.time_since_epoch().count() <=> b.instant.time_since_epoch().count();
+  }
 };
 
 int LocalOffsetMinutes(std::chrono::sys_seconds at);      // the local zone's offset at a moment

@@ -51,12 +51,7 @@ StaticFiles::StaticFiles(const std::string& folder) {
     files_["/" + relative] = {std::make_shared<const std::string>(ReadFile(entry.path())),
                               ContentTypeOf(relative)};
   }
-  for (const char* index : {"/tarvix.html", "/index.html"}) {
-    if (auto found = files_.find(std::string_view(index)); found != files_.end()) {
-      files_["/"] = found->second;
-      break;
-    }
-  }
+  if (auto index = files_.find(std::string_view("/index.html")); index != files_.end()) files_["/"] = index->second;
 }
 
 std::optional<StaticFile> StaticFiles::Find(std::string_view path) const {

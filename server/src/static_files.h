@@ -1,6 +1,6 @@
 // The files of a folder served as they are (the browser edition of the game), read once at
 // start. Only the files found then can be asked for, so no request can name a path outside the
-// folder; "/" is the folder's tarvix.html or index.html.
+// folder; "/" is the folder's index.html.
 #pragma once
 
 #include <map>

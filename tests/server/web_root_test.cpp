@@ -42,7 +42,7 @@ class WebRootTest : public GameTest {
 
   static std::string Site() {
     static engine::TemporaryFolder folder;
-    Write(folder.Path() / "site/tarvix.html", "<!doctype html>page");
+    Write(folder.Path() / "site/index.html", "<!doctype html>page");
     Write(folder.Path() / "site/tarvix.wasm", std::string("\0asm", 4));
     Write(folder.Path() / "site/js/tarvix.worker.js", "worker");
     Write(folder.Path() / "secret.txt", "not for the web");
@@ -58,7 +58,7 @@ TEST_F(WebRootTest, ServesTheGameFilesWithTheirTypesAndIsolation) {
   };
   const Case cases[] = {
       {"/", "text/html; charset=utf-8", "page"},
-      {"/tarvix.html", "text/html; charset=utf-8", "page"},
+      {"/index.html", "text/html; charset=utf-8", "page"},
       {"/tarvix.wasm", "application/wasm", "asm"},
       {"/js/tarvix.worker.js", "text/javascript; charset=utf-8", "worker"},
   };
@@ -74,13 +74,13 @@ TEST_F(WebRootTest, ServesTheGameFilesWithTheirTypesAndIsolation) {
 
 TEST_F(WebRootTest, NothingOutsideTheFolderOrBesideItsFiles) {
   for (const char* path : {"/../secret.txt", "/js/../../secret.txt", "/%2e%2e/secret.txt", "//secret.txt",
-                           "/tarvix.html/", "/missing.js"}) {
+                           "/index.html/", "/missing.js"}) {
     const std::string answer = RawGet(server.port(), path);
     EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 404") << path;
     EXPECT_EQ(answer.find("not for the web"), std::string::npos) << path;
   }
   // The files are for reading; the operations keep their own paths and methods.
-  EXPECT_EQ(RawGet(server.port(), "/tarvix.html", "POST").substr(0, 12), "HTTP/1.1 404");
+  EXPECT_EQ(RawGet(server.port(), "/index.html", "POST").substr(0, 12), "HTTP/1.1 404");
   EXPECT_NE(RawGet(server.port(), "/health").find(R"({"status":"ok"})"), std::string::npos);
 }
 

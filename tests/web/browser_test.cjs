@@ -1,7 +1,7 @@
 // The browser edition, played as a player would: loaded from tarvix-server in headless Chromium,
 // splash to main menu, Play into word-connect level 1, both words traced with the pointer, the
-// result popup; then the page reloaded, and level 2 opens from level select, so the progress was
-// kept in the browser's storage. Screenshots go to the folder given as the third argument.
+// result popup; then the page reloaded, and level 2 opens from level select by touch, so the
+// progress was kept in the browser's storage; last, the window turned to landscape. Screenshots go to the folder given as the third argument.
 //   node browser_test.cjs SERVER_BINARY WEB_ROOT SCREENSHOT_DIR
 "use strict";
 const { spawn, execFileSync } = require("node:child_process");
@@ -75,13 +75,18 @@ async function trace(page, points) {
   await page.mouse.up();
 }
 
-async function openLevelSelect(page, label) {
+// A phone browser's taps arrive as touch events, not as a mouse.
+async function touch(page, x, y) {
+  await page.touchscreen.tap(...at(x, y));
+}
+
+async function openLevelSelect(page, label, press = tap) {
   await pause(0.6);
   await page.keyboard.press("Escape");  // a guest first meets the sign-up screen
   await pause(0.6);
-  await tap(page, 540, 1340);           // Play
+  await press(page, 540, 1340);         // Play
   await pause(1.2);
-  await tap(page, 540, 490);            // word-connect
+  await press(page, 540, 490);          // word-connect
   await pause(2.0);
   await page.screenshot({ path: join(shots, `web-${label}-level-select.png`) });
 }
@@ -94,11 +99,13 @@ async function main() {
            "--disable-quic", "--use-gl=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required"],
   });
   try {
-    const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 }, hasTouch: true });
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(String(error)));
-    page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+    page.on("console", (message) => {
+      if (message.type() === "error") errors.push(`${message.text()} ${message.location().url}`);
+    });
 
     const loadStarted = Date.now();
     await page.goto(`${origin}/?seed=1`);
@@ -127,11 +134,15 @@ async function main() {
 
     await page.reload();
     check("after a reload the main menu comes back", await waitForScene(page, "MainMenu"));
-    await openLevelSelect(page, "reloaded");
-    await tap(page, 650, 644);  // level 2, open now
-    check("after a reload level 2 is open", await waitForScene(page, "CookieMode", 20));
+    await openLevelSelect(page, "reloaded", touch);
+    await touch(page, 650, 644);  // level 2, open now
+    check("after a reload level 2 is open, by touch", await waitForScene(page, "CookieMode", 20));
     await pause(2.0);
     await page.screenshot({ path: join(shots, "web-level-2.png") });
+    // Turned to landscape, the game letterboxes its portrait canvas inside the window.
+    await page.setViewportSize({ width: 960, height: 540 });
+    await pause(1.0);
+    await page.screenshot({ path: join(shots, "web-landscape.png") });
     check("no error in the page", errors.length === 0, errors.slice(0, 3).join(" | "));
   } finally {
     await browser.close();

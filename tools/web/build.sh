@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the browser edition into build/web/site: tarvix.html, .js, .wasm, .worker.js and the
+# Builds the browser edition into build/web/site: index.html, tarvix.js, .wasm, .worker.js and the
 # preloaded .data file. The libraries come from tools/web/deps.sh (built once, then cached).
 set -euo pipefail
 cd "$(dirname "$0")/../.."

@@ -139,12 +139,33 @@ sdl2_mixer() {
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
     -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON
 }
+# The SDL2 satellites' CMake installs no pkg-config file for emscripten; the game finds every
+# library through pkg-config, so each gets one naming what it links statically.
+pc_file() {  # pc_file NAME VERSION LIBRARY REQUIRES_PRIVATE
+  cat >"$prefix/lib/pkgconfig/$1.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: $1
+Description: $1 for the browser edition
+Version: $2
+Requires: sdl2
+Requires.private: $4
+Libs: -L\${libdir} -l$3
+Cflags: -I\${includedir}/SDL2
+PC
+}
+sdl2_pc_files() {
+  pc_file SDL2_ttf 2.20.1 SDL2_ttf "freetype2 harfbuzz"
+  pc_file SDL2_image 2.6.3 SDL2_image "libpng16"
+  pc_file SDL2_mixer 2.6.2 SDL2_mixer "vorbisfile vorbis ogg"
+}
 fribidi() { configure_build "$(fetch "${sources[10]}")" --disable-docs; }
 libcrypto() {
   local src; src=$(fetch "${sources[11]}")
-  (cd "$src" && CC=emcc AR=emar RANLIB=emranlib ./Configure linux-generic32 no-asm no-threads no-shared \
-     no-dso no-engine no-tests no-sock no-ui-console no-afalgeng no-async -static \
-     --prefix="$prefix" --libdir=lib CFLAGS="$common_flags" &&
+  (cd "$src" && CC=emcc AR=emar RANLIB=emranlib CFLAGS="$common_flags" ./Configure linux-generic32 no-asm \
+     no-threads no-shared no-dso no-engine no-tests no-sock no-ui-console no-afalgeng no-async \
+     --prefix="$prefix" --libdir=lib &&
    make -j "$jobs" build_generated && make -j "$jobs" libcrypto.a &&
    cp libcrypto.a "$prefix/lib/" && cp -r include/openssl "$prefix/include/")
 }
@@ -156,7 +177,7 @@ nlohmann_json() {
 }
 
 for name in zlib libpng freetype harfbuzz sdl2 libogg libvorbis sdl2_ttf sdl2_image sdl2_mixer fribidi \
-            libcrypto nlohmann_json; do
+            sdl2_pc_files libcrypto nlohmann_json; do
   step "$name" "$name"
 done
 touch "$prefix/.complete"
