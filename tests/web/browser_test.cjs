@@ -123,12 +123,18 @@ async function main() {
     check("level 1 opens", await waitForScene(page, "CookieMode", 20));
     await pause(2.5);
     await page.screenshot({ path: join(shots, "web-level-1.png") });
+    await tap(page, 540, 700);  // the guide's two talks on level 1
+    await pause(0.2);
+    await tap(page, 540, 700);
+    await pause(0.3);
     // Seed 1 puts the wheel's letters where these traces expect them, as on the desktop.
     await trace(page, [[735, 1611], [600, 1611], [344, 1611], [420, 1450], [539, 1272]]);
     await pause(1.0);
     await page.screenshot({ path: join(shots, "web-trace.png") });
     await trace(page, [[539, 1272], [420, 1450], [344, 1611], [600, 1611], [735, 1611]]);
     await pause(2.5);
+    await page.keyboard.press("Escape");  // the guide's rewards talk
+    await pause(0.3);
     await page.screenshot({ path: join(shots, "web-result.png") });
     await pause(1.0);  // the progress reaches the browser's storage
 
