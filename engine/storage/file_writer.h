@@ -1,5 +1,6 @@
 // Replaces one file atomically and durably (temporary file, fsync, rename) on a thread of its
-// own, so that saving never holds up a frame. Submit hands over the newest contents and returns;
+// own (in the browser, at once), so that saving never holds up a frame. Submit hands over the
+// newest contents and returns;
 // contents submitted while a write is under way wait, and only the last of them is written.
 //
 //   FileWriter writer("preferences.json", "Preferences");
@@ -11,7 +12,6 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -32,17 +32,20 @@ class FileWriter {
   bool lastWriteFailed() const;  // the latest finished write could not replace the file (logged)
 
  private:
-  void Run(std::stop_token stop);
+  void Run();
+  bool WriteOut(const Json& contents) const;  // false (and logged) when the file was not replaced
 
   std::filesystem::path path_;
   std::string logName_;
   mutable std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable changed_;
   std::condition_variable idle_;
   std::optional<Json> queued_;
   bool writing_ = false;
   bool failed_ = false;
-  std::jthread thread_;  // last: it starts once everything above exists
+  bool stopping_ = false;
+  // A plain thread stopped by stopping_: the browser edition's library has no std::jthread.
+  std::thread thread_;  // last: it starts once everything above exists
 };
 
 }  // namespace engine
