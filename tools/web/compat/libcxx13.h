@@ -1,7 +1,7 @@
 #pragma once
 #include <version>
 // The browser edition's standard library (libc++ 13, Debian's emscripten) has std::ranges itself
-// but none of its algorithms, and std::from_chars only for integers. This fills in what the game
+// but none of its algorithms, and std::from_chars and std::to_chars only for integers. This fills in what the game
 // calls, with the same meaning, and only there: the build includes it ahead of every file. A newer
 // libc++ has them all.
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -99,6 +100,19 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
 
 inline from_chars_result from_chars(const char* first, const char* last, double& value) {
   return from_chars_floating(first, last, value, [](const char* s, char** e) { return strtod(s, e); });
+}
+
+// The shortest text that reads back as the same double, as to_chars writes it.
+inline to_chars_result to_chars(char* first, char* last, double value) {
+  char text[32];
+  int length = 0;
+  for (int precision = 1; precision <= 17; ++precision) {
+    length = snprintf(text, sizeof text, "%.*g", precision, value);
+    if (strtod(text, nullptr) == value) break;
+  }
+  if (length > last - first) return {last, errc::value_too_large};
+  copy(text, text + length, first);
+  return {first + length, errc{}};
 }
 
 }  // namespace std
