@@ -134,8 +134,8 @@ PopupManager& BuildPopupManager(engine::Node& parent, bool english) {
   popup.SetActive(false);
   manager.presentPopup = &BuildPresentPopup(parent);
   manager.prizeListPopup = &BuildPrizeListPopup(parent, english);
-  manager.prizeListPopup->referralPopup = &BuildReferralPopup(parent);
-  manager.referralEntryPopup = &BuildReferralEntryPopup(parent);
+  manager.prizeListPopup->referralPopup = &BuildReferralPopup(parent, english);
+  manager.referralEntryPopup = &BuildReferralEntryPopup(parent, english);
   manager.forceUpdatePopup = &BuildForceUpdatePopup(parent);
   return manager;
 }

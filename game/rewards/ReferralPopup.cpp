@@ -44,7 +44,8 @@ void ReferralEntryPopup::VerifyReferralCode() {
   Close();
 }
 
-ReferralPopup& BuildReferralPopup(engine::Node& parent) {
+ReferralPopup& BuildReferralPopup(engine::Node& parent, bool english) {
+  const ui::Writing writing = ui::WritingOf(english);
   engine::Node& holder = parent.AddChild("ReferralPopup");
   holder.drawOrder = 52;
   auto& popup = holder.AddComponent<ReferralPopup>();
@@ -53,23 +54,31 @@ ReferralPopup& BuildReferralPopup(engine::Node& parent) {
   engine::Node& card = ui::PopupCard(content, {920, 1100});
   card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Icon", "icon_share", {160, 160}, {0, 430});
-  ui::Label(card, "Title", "دوستانت را دعوت کن", {800, 110}, {0, 300}, 66, ui::palette::kTitle, true);
-  ui::Label(card, "Hint", "هر دوستی که با کد تو ثبت نام کند، برایت سکه می آورد", {820, 120}, {0, 190}, 40);
+  ui::Label(card, "Title", english ? "Invite your friends" : "دوستانت را دعوت کن", {800, 110}, {0, 300}, 66,
+            ui::palette::kTitle, true, writing);
+  ui::Label(card, "Hint",
+            english ? "Each friend who signs up with your code brings you coins"
+                    : "هر دوستی که با کد تو ثبت نام کند، برایت سکه می آورد",
+            {820, 120}, {0, 190}, 40, ui::palette::kInk, false, writing);
   engine::Node& plate = ui::Picture(card, "CodePlate", "word_plate", {560, 130}, {0, 50}).node();
   popup.codeText = &ui::Label(plate, "Code", "", {520, 110}, {0, 0}, 64, ui::palette::kTitle, true);
   popup.codeText->rightToLeft = false;
-  ui::PushButton(card, "Share", "button_green", {600, 130}, {0, -120}, Color::White(), "ارسال دعوت", [&popup] { popup.ShareWithChooser(); });
-  ui::PushButton(card, "Sms", "button_blue", {290, 120}, {-155, -280}, Color::White(), "پیامک", [&popup] { popup.ShareReferralWithSms(); });
-  ui::PushButton(card, "Telegram", "button_blue", {290, 120}, {155, -280}, Color::White(), "تلگرام",
-                 [&popup] { popup.ShareReferralWithTelegram(); });
-  ui::PushButton(card, "Card", "button_purple", {600, 120}, {0, -420}, Color::White(), "ارسال کارت دعوت", [&popup] { popup.OnAllow(); });
+  ui::PushButton(card, "Share", "button_green", {600, 130}, {0, -120}, Color::White(),
+                 english ? "Send an invitation" : "ارسال دعوت", [&popup] { popup.ShareWithChooser(); }, writing);
+  ui::PushButton(card, "Sms", "button_blue", {290, 120}, {-155, -280}, Color::White(), english ? "SMS" : "پیامک",
+                 [&popup] { popup.ShareReferralWithSms(); }, writing);
+  ui::PushButton(card, "Telegram", "button_blue", {290, 120}, {155, -280}, Color::White(), english ? "Telegram" : "تلگرام",
+                 [&popup] { popup.ShareReferralWithTelegram(); }, writing);
+  ui::PushButton(card, "Card", "button_purple", {600, 120}, {0, -420}, Color::White(),
+                 english ? "Send an invitation card" : "ارسال کارت دعوت", [&popup] { popup.OnAllow(); }, writing);
   auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {390, 480}, Color::White(), "", [&popup] { popup.Close(); });
   ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});
   content.SetActive(false);
   return popup;
 }
 
-ReferralEntryPopup& BuildReferralEntryPopup(engine::Node& parent) {
+ReferralEntryPopup& BuildReferralEntryPopup(engine::Node& parent, bool english) {
+  const ui::Writing writing = ui::WritingOf(english);
   engine::Node& holder = parent.AddChild("ReferralEntryPopup");
   holder.drawOrder = 52;
   auto& popup = holder.AddComponent<ReferralEntryPopup>();
@@ -77,10 +86,13 @@ ReferralEntryPopup& BuildReferralEntryPopup(engine::Node& parent) {
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {900, 700});
   card.AddComponent<PopupAnimation>();
-  ui::Label(card, "Title", "کد دعوت دوستت را بنویس", {800, 110}, {0, 220}, 60, ui::palette::kTitle, true);
-  popup.codeField = &ui::TextField(card, "Code", "کد دعوت", {700, 120}, {0, 50});
+  ui::Label(card, "Title", english ? "Enter your friend's code" : "کد دعوت دوستت را بنویس", {800, 110}, {0, 220}, 60,
+            ui::palette::kTitle, true, writing);
+  popup.codeField = &ui::TextField(card, "Code", english ? "Invitation code" : "کد دعوت", {700, 120}, {0, 50},
+                                   ui::FieldKind::Plain, writing);
   popup.codeField->rightToLeft = false;
-  ui::PushButton(card, "Accept", "button_green", {460, 140}, {0, -160}, Color::White(), "ثبت کد", [&popup] { popup.VerifyReferralCode(); });
+  ui::PushButton(card, "Accept", "button_green", {460, 140}, {0, -160}, Color::White(), english ? "Send" : "ثبت کد",
+                 [&popup] { popup.VerifyReferralCode(); }, writing);
   auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {380, 280}, Color::White(), "", [&popup] { popup.Close(); });
   ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});
   content.SetActive(false);

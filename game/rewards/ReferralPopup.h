@@ -38,7 +38,7 @@ class ReferralEntryPopup : public engine::Component, public engine::SingleInstan
   void OnDestroy() override { ReleaseInstance(); }
 };
 
-ReferralPopup& BuildReferralPopup(engine::Node& parent);
-ReferralEntryPopup& BuildReferralEntryPopup(engine::Node& parent);
+ReferralPopup& BuildReferralPopup(engine::Node& parent, bool english);
+ReferralEntryPopup& BuildReferralEntryPopup(engine::Node& parent, bool english);
 
 }  // namespace tarvix

@@ -46,6 +46,10 @@ constexpr PopupCaption kCaptions[] = {
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Video/Caption", "Video for coins", "تماشای ویدیو و سکه"},
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Referral/Caption", "Invite friends", "دعوت از دوستان"},
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Redeem/Caption", "Redeem", "ثبت کد"},
+    {"invite", "Canvas/ReferralPopup/Content/Card/Title", "Invite your friends", "دوستانت را دعوت کن"},
+    {"invite", "Canvas/ReferralPopup/Content/Card/Card/Caption", "Send an invitation card", "ارسال کارت دعوت"},
+    {"friend's code", "Canvas/ReferralEntryPopup/Content/Card/Title", "Enter your friend's code",
+     "کد دعوت دوستت را بنویس"},
     {"sign-up", "Canvas/SignupPopup/Content/Card/Title", "Sign up", "ثبت نام"},
     {"sign-up", "Canvas/SignupPopup/Content/Card/Switch/Caption", "Log in instead", "حساب داری؟ وارد شو"},
     {"sign-up", "Canvas/SignupPopup/Content/Card/Loading/Text", "Please wait", "لطفا صبر کنید..."},
@@ -63,6 +67,8 @@ TEST_F(EnglishPopupsTest, EachPopupOfTheEnglishHubReadsInEnglishAndThePersianHub
       const std::string_view popup = caption.popup;
       if (popup == "settings") menu.ShowSettingPopup();
       if (popup == "gifts") PopupManager::instance->ShowPrizeList();
+      if (popup == "invite") PrizeListPopup::instance->ReferralButton_Clicked();
+      if (popup == "friend's code") PopupManager::instance->ShowReferralEntryPopup();
       if (popup == "sign-up") Signup().Show();
       if (popup == "login") Signup().SwitchToLogin();
       runtime.AdvanceFrames(1);
