@@ -68,10 +68,10 @@ MatchOutcome DecideOutcome(int playerScore, int opponentScore) {
   return playerScore == opponentScore ? MatchOutcome::Draw : MatchOutcome::Loss;
 }
 
-int OpponentStrength(MatchType type, const std::vector<MatchOutcome>& recent, bool lostLast) {
+int OpponentStrength(MatchType type, const std::vector<MatchOutcome>& recent) {
   int strength = 3 + 3 * static_cast<int>(type);
   for (MatchOutcome outcome : recent) strength += outcome == MatchOutcome::Win ? 1 : outcome == MatchOutcome::Loss ? -1 : 0;
-  if (lostLast) strength -= 2;
+  if (!recent.empty() && recent.front() != MatchOutcome::Win) strength -= 2;
   return std::clamp(strength, 0, 14);
 }
 

@@ -36,8 +36,10 @@ float StayChance(MatchType type);
 MatchOutcome DecideOutcome(int playerScore, int opponentScore);
 
 // Strength of the named opponent, 0 to 14: stronger for higher match types and winning runs,
-// weaker after a loss (`lostLast`, the client's Hl flag).
-int OpponentStrength(MatchType type, const std::vector<MatchOutcome>& recent, bool lostLast);
+// weaker when the latest of the `recent` outcomes (newest first) was not a win. The server's own
+// record decides that, not the client's Hl flag, which a player could always set to face a
+// weaker opponent.
+int OpponentStrength(MatchType type, const std::vector<MatchOutcome>& recent);
 
 // Eight items with ids 1 to 8. A normal match's first item is its coin prize; a VIP wheel
 // carries the game word's next missing letters.

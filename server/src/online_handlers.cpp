@@ -140,7 +140,7 @@ engine::Json HandleGetOpponent(HandlerContext& context, const engine::Json& requ
   result.Characters = account->characters;
   result.Cookies = account->cookies;
   result.League = LeagueOf(account->cookies);
-  result.Fid = OpponentStrength(type, context.store.RecentOutcomes(account->id, kRecentResults), input.Hl);
+  result.Fid = OpponentStrength(type, context.store.RecentOutcomes(account->id, kRecentResults));
   result.Ttf = 2 + static_cast<int>(context.random(4));
   result.Lid = StayChance(type);
   result.GameWord = FreshGameWordIfDone(context, *account, settings);

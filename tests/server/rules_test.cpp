@@ -50,11 +50,14 @@ TEST(MatchRules, WordsScoreByLettersNotBytes) {
 
 TEST(MatchRules, StrengthFollowsTypeAndRecentResults) {
   using O = MatchOutcome;
-  EXPECT_EQ(OpponentStrength(MatchType::Normal, {}, false), 3);
-  EXPECT_EQ(OpponentStrength(MatchType::VIP, {}, false), 9);
-  EXPECT_EQ(OpponentStrength(MatchType::Normal, {O::Win, O::Win, O::Draw}, false), 5);
-  EXPECT_EQ(OpponentStrength(MatchType::Normal, {O::Loss, O::Loss, O::Loss, O::Loss}, true), 0);
-  EXPECT_EQ(OpponentStrength(MatchType::VIP, {O::Win, O::Win, O::Win, O::Win, O::Win, O::Win}, false), 14);
+  // Newest first; a latest match not won takes 2 more off.
+  EXPECT_EQ(OpponentStrength(MatchType::Normal, {}), 3);
+  EXPECT_EQ(OpponentStrength(MatchType::VIP, {}), 9);
+  EXPECT_EQ(OpponentStrength(MatchType::Normal, {O::Win, O::Win, O::Draw}), 5);
+  EXPECT_EQ(OpponentStrength(MatchType::Normal, {O::Draw, O::Win, O::Win}), 3);
+  EXPECT_EQ(OpponentStrength(MatchType::Pro, {O::Loss, O::Win}), 4);
+  EXPECT_EQ(OpponentStrength(MatchType::Normal, {O::Loss, O::Loss, O::Loss, O::Loss}), 0);
+  EXPECT_EQ(OpponentStrength(MatchType::VIP, {O::Win, O::Win, O::Win, O::Win, O::Win, O::Win}), 14);
 }
 
 TEST(MatchRules, WheelsHaveEightItemsAndAPrizeAmongThem) {
