@@ -82,28 +82,28 @@ struct HubTexts {
   const char* jelly;
   const char* loading;
   bool english;
+  ui::Writing writing() const { return ui::WritingOf(english); }
 };
 
 constexpr HubTexts kPersianHub{"تارویکس", "بازی کلمات، قصه و مسابقه", "بازی", "بازی آنلاین", "جدول امتیازها",
                                "با حساب خودت در جدول هفته رقابت کن", "فروشگاه", "هر روز سکه هدیه بگیر", "هدیه ها",
                                "هدیه امروزت را بگیر!",
                                "انتخاب بخش", "پازل ژله‌ای", "در حال بارگذاری...", false};
-// The labels lay lines out right to left, so English lines carry no end punctuation.
 constexpr HubTexts kEnglishHub{"Tarvix", "Words, stories and races", "Play", "Online", "Leaderboard",
                                "Race this week's board with your own account", "Shop", "Free coins every day", "Gifts", "Take today's gift",
                                "Choose a part", "Jelly puzzle", "Loading", true};
 
 void BuildHomePage(Node& home, MainMenuScript& menu, const HubTexts& texts) {
   ui::Picture(home, "Rays", "rays", {1300, 1300}, {0, 300}, Color::Bytes(255, 220, 150, 110));
-  ui::Label(home, "Logo", texts.logo, {1000, 260}, {0, 600}, 190, ui::palette::kOrange, true);
-  ui::Label(home, "Tagline", texts.tagline, {900, 100}, {0, 450}, 56, ui::palette::kTitle);
+  ui::Label(home, "Logo", texts.logo, {1000, 260}, {0, 600}, 190, ui::palette::kOrange, true, texts.writing());
+  ui::Label(home, "Tagline", texts.tagline, {900, 100}, {0, 450}, 56, ui::palette::kTitle, false, texts.writing());
   ui::Picture(home, "Glow", "glow", {640, 640}, {0, 120});
   ui::Picture(home, "Hero", "story_maziyar_Happy", {480, 480}, {0, 120});
   auto& play = ui::PushButton(home, "Play", "button_green", {640, 210}, {0, -380}, Color::White(), texts.play,
-                              [&menu] { menu.OnPointerDownPlay(); });
+                              [&menu] { menu.OnPointerDownPlay(); }, texts.writing());
   ui::Picture(play.node(), "Icon", "icon_play", {100, 100}, {-220, 6});
   auto& online = ui::PushButton(home, "Online", "button_purple", {520, 140}, {0, -590}, Color::White(), texts.online,
-                                [&menu] { menu.LoadOnlineMode(); });
+                                [&menu] { menu.LoadOnlineMode(); }, texts.writing());
   ui::Picture(online.node(), "Icon", "icon_online", {80, 80}, {-190, 4});
   RoundButton(home, "Settings", "button_round_blue", "icon_settings", {-440, 720}, [&menu] { menu.ShowSettingPopup(); });
   menu.rateButton = &RoundButton(home, "Rate", "button_round_orange", "icon_rate", {-440, 580}, [&menu] { menu.RateCafeBazaar(); });
@@ -118,19 +118,19 @@ void BuildHomePage(Node& home, MainMenuScript& menu, const HubTexts& texts) {
 void BuildLeaderboardPage(Node& page, const HubTexts& texts) {
   Node& card = ui::Card(page, "Board", {920, 1100}, {0, 40});
   ui::Picture(card, "Badge", "league_badge", {220, 220}, {0, 400});
-  ui::Label(card, "Title", texts.boardTitle, {800, 120}, {0, 240}, 76, ui::palette::kTitle, true);
-  ui::Label(card, "Hint", texts.boardHint, {800, 100}, {0, 120}, 44, ui::palette::kInk);
+  ui::Label(card, "Title", texts.boardTitle, {800, 120}, {0, 240}, 76, ui::palette::kTitle, true, texts.writing());
+  ui::Label(card, "Hint", texts.boardHint, {800, 100}, {0, 120}, 44, ui::palette::kInk, false, texts.writing());
 }
 
 void BuildShopPage(Node& page, MainMenuScript& menu, const HubTexts& texts) {
-  ui::Label(page, "Title", texts.shopTitle, {800, 120}, {0, 620}, 84, ui::palette::kTitle, true);
+  ui::Label(page, "Title", texts.shopTitle, {800, 120}, {0, 620}, 84, ui::palette::kTitle, true, texts.writing());
   menu.spider = &BuildSpider(page, texts.spider);
   Node& card = ui::Card(page, "Gifts", {900, 420}, {0, -400});
   ui::Picture(card, "Chest", "chest_closed", {220, 220}, {-270, 40});
-  ui::Label(card, "Text", texts.shopGifts, {540, 100}, {130, 110}, 46, ui::palette::kTitle, true);
+  ui::Label(card, "Text", texts.shopGifts, {540, 100}, {130, 110}, 46, ui::palette::kTitle, true, texts.writing());
   ui::PushButton(card, "Open", "button_green", {460, 140}, {130, -50}, Color::White(), texts.giftsButton, [] {
     if (PopupManager::instance) PopupManager::instance->ShowPrizeList();
-  });
+  }, texts.writing());
 }
 
 struct TabCard {
@@ -190,7 +190,7 @@ void BuildModeCard(Node& panel, MainMenuScript& menu, LockScript& locks, const M
                                 [&menu, name] { menu.SelectMode(name); });
   Node& face = button.node();
   const std::string caption = english ? std::string(card.englishName) : modeNames[card.nameIndex];
-  ui::Label(face, "Name", caption, {460, 110}, {110, 24}, 68, Color::White(), true);
+  ui::Label(face, "Name", caption, {460, 110}, {110, 24}, 68, Color::White(), true, ui::WritingOf(english));
   ModeButtonViews& views = menu.modeButtons[static_cast<std::size_t>(card.mode)];
   if (card.mode != GameplayModes::JellyMode) {
     for (std::size_t star = 0; star < 4; ++star)
@@ -211,7 +211,7 @@ void BuildModeSelect(Node& canvas, MainMenuScript& menu, const HubTexts& texts) 
   panel.SetActive(false);
   menu.modeSelectPanel = &panel;
   Node& header = ui::Picture(panel, "Header", "panel_header", {760, 180}, {0, 690}).node();
-  ui::Label(header, "Title", texts.modesTitle, {640, 120}, {0, 14}, 72, Color::White(), true);
+  ui::Label(header, "Title", texts.modesTitle, {640, 120}, {0, 14}, 72, Color::White(), true, texts.writing());
   auto& back = ui::PushButton(panel, "Back", "button_round_red", {120, 120}, {-440, 690}, Color::White(), "",
                               [&menu] { menu.CloseModeSelect(); });
   ui::Picture(back.node(), "Icon", "icon_back", {70, 70}, {0, 4});
@@ -221,7 +221,7 @@ void BuildModeSelect(Node& canvas, MainMenuScript& menu, const HubTexts& texts) 
   // The jelly puzzle keeps no levels to pick from: its card opens the puzzle at once.
   auto& jelly = ui::PushButton(panel, "JellyPuzzle", "button_purple", {880, 150}, {0, -770}, Color::White(), "",
                                [&menu] { menu.OpenJellyPuzzle(); });
-  ui::Label(jelly.node(), "Name", texts.jelly, {560, 100}, {80, 4}, 60, Color::White(), true);
+  ui::Label(jelly.node(), "Name", texts.jelly, {560, 100}, {80, 4}, 60, Color::White(), true, texts.writing());
   ui::Picture(jelly.node(), "Icon", "jelly_tile", {110, 110}, {-330, 4});
   panel.AddComponent<ModeSelectScripts>();
 }
@@ -249,7 +249,7 @@ void BuildLoadingPanel(Node& canvas, MainMenuScript& menu, const HubTexts& texts
   panel.drawOrder = 200;
   menu.loadingPanel = &panel;
   ui::DimLayer(panel, "Dim");
-  ui::Label(panel, "Text", texts.loading, {800, 120}, {0, 0}, 64, Color::White(), true);
+  ui::Label(panel, "Text", texts.loading, {800, 120}, {0, 0}, 64, Color::White(), true, texts.writing());
   panel.SetActive(false);
 }
 

@@ -210,7 +210,8 @@ TEST_F(AccountTest, AnAccountOnTheEnglishEditionGetsTheEnglishHubWithoutTheSignU
   EXPECT_FALSE(Signup().isShown());
   const engine::Node* play = runtime.scenes().Find("Canvas/MainPanel/Pages/HomePage/Play/Caption");
   ASSERT_NE(play, nullptr);
-  EXPECT_EQ(play->GetComponent<engine::Text>()->text, Shown("Play"));
+  EXPECT_EQ(play->GetComponent<engine::Text>()->text, "Play");
+  EXPECT_FALSE(play->GetComponent<engine::Text>()->rightToLeft);
   Game().player.CoinCount = 900;
   Game().SetUiElements();
   EXPECT_EQ(MainMenuScript::instance->coinCounter->text, "900") << "the counters follow on this scene too";
