@@ -16,3 +16,7 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 bash tools/run_shuffled.sh build/test
 # The browser edition, built and played in headless Chromium against the test build's server.
 bash tools/web/test.sh
+# The suite again under AddressSanitizer and UndefinedBehaviorSanitizer: a report fails its test.
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=ON -DTARVIX_ASAN=ON -DTARVIX_BUILD_BENCH=OFF
+cmake --build build/asan
+ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
