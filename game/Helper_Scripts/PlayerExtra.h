@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Helper_Scripts/EnumHelpers.h"
+#include "WebService_Scripts/Models/Result/InitialDataResults.h"
 #include "engine/json/record.h"
 
 namespace tarvix {
@@ -19,9 +20,12 @@ struct PlayerExtra {
   int Energy = 0;
   std::optional<std::string> ReferralCode;  // the player's own code, from the server
   std::optional<std::string> UserToken;     // sent with every server request: never logged
+  // Invitation rewards the server has handed over (it sends each only once) and the player has
+  // not claimed yet, oldest first; kept here so a later answer, a crash or a quit loses none.
+  std::vector<RedisReferralCoins> UnclaimedReferralCoins;
 
   TARVIX_RECORD(PlayerExtra, JellyModeFaCompletedLevels, JellyModeEnCompletedLevels, JellyModeLang, Energy,
-                ReferralCode, UserToken)
+                ReferralCode, UserToken, UnclaimedReferralCoins)
 
   static PlayerExtra NewRecord();  // empty lists, "" for the texts
   // Reads "playerExtra"; an empty text or one that does not parse gives NewRecord(), saved at

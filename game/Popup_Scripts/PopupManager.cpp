@@ -1,5 +1,6 @@
 #include "Popup_Scripts/PopupManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Helper_Scripts/GameManager.h"
@@ -44,10 +45,11 @@ void PopupManager::OnDestroy() {
 }
 
 void PopupManager::Start() {
-  if (isReferralPrize) {
-    const ReferralPrize prize = ReferralPrizeOf(InitialDataWebServices::result.ReferralCoins);
+  const std::vector<RedisReferralCoins>& unclaimed = GameManager::instance->playerExtra.UnclaimedReferralCoins;
+  if (!unclaimed.empty()) {
+    const ReferralPrize prize = ReferralPrizeOf(unclaimed);
     ShowClaimPrize(prize.coins, prize.text);
-    isReferralPrize = false;
+    shownReferralCount_ = unclaimed.size();
   }
   if (hasLostFocus) {
     if (SorryPopup::instance) SorryPopup::instance->ShowPopup(kLostFocusText);
@@ -59,6 +61,7 @@ void PopupManager::Start() {
 
 void PopupManager::ShowClaimPrize(int coinCount, std::string_view text, std::string_view englishText) {
   pendingCoins_ = coinCount;
+  shownReferralCount_ = 0;  // a prize shown over the invitation rewards leaves them for the next menu
   const bool inEnglish = english && !englishText.empty();
   ui::SetText(*claimCoinText, std::to_string(coinCount), ui::WritingOf(inEnglish));
   ui::SetText(*claimText, inEnglish ? englishText : text, ui::WritingOf(inEnglish));
@@ -69,6 +72,10 @@ void PopupManager::ClaimPrize() {
   GameManager& game = *GameManager::instance;
   game.player.CoinCount += pendingCoins_;
   pendingCoins_ = 0;
+  // Only the rewards the popup showed are paid: one arriving meanwhile waits for the next menu.
+  auto& unclaimed = game.playerExtra.UnclaimedReferralCoins;
+  unclaimed.erase(unclaimed.begin(), unclaimed.begin() + static_cast<std::ptrdiff_t>(std::min(shownReferralCount_, unclaimed.size())));
+  shownReferralCount_ = 0;
   game.player.Save();
   game.PlayGetCoinClip();
   game.SetUiElements();

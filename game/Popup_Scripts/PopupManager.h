@@ -29,8 +29,8 @@ ReferralPrize ReferralPrizeOf(const std::vector<RedisReferralCoins>& referralCoi
 
 class PopupManager : public engine::Component, public engine::SingleInstance<PopupManager> {
  public:
-  // Process-wide: set elsewhere, consumed when the main menu opens.
-  static inline bool isReferralPrize = false;     // the initial data listed invitation rewards
+  // Process-wide: set elsewhere, consumed when the main menu opens. Invitation rewards wait in
+  // the player's stored record instead (PlayerExtra::UnclaimedReferralCoins).
   static inline bool hasLostFocus = false;        // the player left an online match
   static inline bool isShowPresentPopup = false;  // the initial data listed presents
   static constexpr double kFirstPresentSeconds = 2;
@@ -62,6 +62,8 @@ class PopupManager : public engine::Component, public engine::SingleInstance<Pop
   engine::Routine EnlargeCoinCounter(engine::Node& counter);  // big for 0.5 s as the coins arrive
 
   int pendingCoins_ = 0;
+  // How many of the unclaimed invitation rewards the claim popup shows; 0 for any other prize.
+  std::size_t shownReferralCount_ = 0;
 };
 
 PopupManager& BuildPopupManager(engine::Node& parent, bool english);

@@ -70,7 +70,6 @@ class AccountTest : public GameTest {
     RegisterWebServices::isLeaderboard = false;
     RegisterWebServices::isNormal = false;
     RegisterWebServices::openLeaderboard = {};
-    PopupManager::isReferralPrize = false;
     PopupManager::hasLostFocus = false;
     PopupManager::isShowPresentPopup = false;
   }

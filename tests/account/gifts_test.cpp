@@ -181,19 +181,97 @@ TEST_F(GiftsTest, OneTimePrizesPayOnceAndNotAtAllForARecoveredAccount) {
   EXPECT_EQ(Opened().back(), "https://instagram.example/t") << "the address still opens";
 }
 
-TEST_F(GiftsTest, FriendsWhoJoinedArePaidAsOneSumWhenTheMenuOpens) {
-  const std::vector<RedisReferralCoins> three = {{"a", 50}, {"b", 50}, {"c", 50}};
-  const ReferralPrize prize = ReferralPrizeOf(three);
+TEST_F(GiftsTest, FriendsWhoJoinedArePaidAsOneSum) {
+  const ReferralPrize prize = ReferralPrizeOf({{"a", 50}, {"b", 50}, {"c", 50}});
   EXPECT_EQ(prize.coins, 150);
   EXPECT_EQ(prize.text, "150 سکه جایزه شما به خاطر \r\n دعوت از 3 دوست");
+}
 
-  Game().player.UserName = "Sara";
-  InitialDataWebServices::result.ReferralCoins = three;
-  PopupManager::isReferralPrize = true;
+// Invitation rewards against the real server, which hands each over in one initial-data answer only.
+class InvitationRewardsTest : public GiftsTest {
+ protected:
+  // A friend on another device signs up, enters this player's invitation code and plays.
+  void FriendJoins(const std::string& friendName) {
+    const RegisterResult account = OtherDevicesAccount(friendName);
+    UpdateUserInput input;
+    input.UserToken = account.UserToken;
+    input.Version = 1.0;
+    input.UserName = friendName;
+    input.Password = "secret1";
+    input.ReferralCode = Game().playerExtra.ReferralCode.value_or("");
+    input.DeviceId = "device-of-" + friendName;
+    ASSERT_TRUE(Post(WebServiceName::UpdateUser, engine::Json(input)).at("IsReferralCodeValid").get<bool>());
+    // The reward is earned once the friend has played.
+    GetInitialDataInput progress;
+    progress.UserToken = account.UserToken;
+    progress.Version = 1.0;
+    progress.ClientCode = "other-device";
+    progress.LastStages = "f01-0";
+    Post(WebServiceName::GetInitialData, engine::Json(progress));
+  }
+  void AskInitialData() {
+    InitialDataWebServices::GetInitialData(false, {});
+    Settle();
+  }
+  void OpenMenuAgain() {
+    runtime.scenes().LoadScene("MainMenu");
+    runtime.AdvanceFrames(2);
+  }
+  static std::size_t StoredUnclaimed() { return StoredJson("playerExtra").at("UnclaimedReferralCoins").size(); }
+
+  GameServer server{data};
+};
+
+TEST_F(InvitationRewardsTest, RewardsFromAnswersInARowAreAllPaidOnceWhenTheMenuOpens) {
+  RegisterHere("Sara");
+  FriendJoins("Nima");
+  AskInitialData();
+  FriendJoins("Omid");
+  AskInitialData();
+  ASSERT_EQ(InitialDataWebServices::result.ReferralCoins.size(), 1u) << "the last answer holds only the newest reward";
+
+  const int coins = Game().player.CoinCount;
   Menu();
   ASSERT_TRUE(Claiming());
-  EXPECT_EQ(Popups().claimCoinText->text, Shown("150"));
-  EXPECT_FALSE(PopupManager::isReferralPrize);
+  EXPECT_EQ(Popups().claimCoinText->text, Shown("200"));
+  EXPECT_EQ(Popups().claimText->text, Shown(ReferralPrizeOf({{"Nima", 100}, {"Omid", 100}}).text));
+  Popups().ClaimPrize();
+  EXPECT_EQ(Game().player.CoinCount, coins + 200);
+  EXPECT_EQ(StoredUnclaimed(), 0u);
+
+  AskInitialData();
+  OpenMenuAgain();
+  EXPECT_FALSE(Claiming()) << "claimed rewards are not paid again";
+  EXPECT_EQ(Game().player.CoinCount, coins + 200);
+}
+
+TEST_F(InvitationRewardsTest, UnclaimedRewardsOutliveARestartAndAPopupShownOverThem) {
+  RegisterHere("Sara");
+  FriendJoins("Nima");
+  AskInitialData();
+  EXPECT_EQ(StoredUnclaimed(), 1u);
+
+  // The game quits before the menu opens: the next start reads the stored record only.
+  ResetProcessState();
+  Game().playerExtra = {};
+  Game().InitializeGame();
+  const int coins = Game().player.CoinCount;
+  Menu();
+  ASSERT_TRUE(Claiming());
+  EXPECT_EQ(Popups().claimCoinText->text, Shown("100"));
+
+  // Another gift takes the claim popup: its claim pays that gift, the reward keeps waiting.
+  Popups().ShowClaimPrize(30, "هدیه");
+  Popups().ClaimPrize();
+  EXPECT_EQ(Game().player.CoinCount, coins + 30);
+  EXPECT_EQ(StoredUnclaimed(), 1u);
+
+  OpenMenuAgain();
+  ASSERT_TRUE(Claiming());
+  EXPECT_EQ(Popups().claimCoinText->text, Shown("100"));
+  Popups().ClaimPrize();
+  EXPECT_EQ(Game().player.CoinCount, coins + 130);
+  EXPECT_EQ(StoredUnclaimed(), 0u);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ inline void ResetSharedGameState() {
   LevelFinishPopup::isReallyFinished = true;
   MainMenuScript::openOnShop = false;
   CookieGameplayScripts::savedDiscovered.clear();
-  PopupManager::isReferralPrize = PopupManager::hasLostFocus = PopupManager::isShowPresentPopup = false;
+  PopupManager::hasLostFocus = PopupManager::isShowPresentPopup = false;
   InitialDataWebServices::result = {};
   InitialDataWebServices::gotoOnline = false;
   RegisterWebServices::afterSignUpAction = AfterSignUpAction::InitialData;

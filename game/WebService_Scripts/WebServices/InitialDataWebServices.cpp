@@ -74,9 +74,13 @@ void ForgetCredentials(GameManager& game) {
   game.player.Save();
 }
 
+// Rewards join the unclaimed ones: the server will not send them again, and a later answer
+// replaces `result` before the menu's popup may have shown them.
 void TakeStanding(GameManager& game, const GetInitialDataResult& answer) {
   game.player.ZerandiCount = answer.Cookies;
   game.playerExtra.ReferralCode = answer.ReferralCode;
+  auto& unclaimed = game.playerExtra.UnclaimedReferralCoins;
+  unclaimed.insert(unclaimed.end(), answer.ReferralCoins.begin(), answer.ReferralCoins.end());
   game.player.Save();
 }
 
@@ -126,7 +130,6 @@ void InitialDataWebServices::HandleAnswer(const std::optional<engine::HttpRespon
   }
   // A refusal carries no standing of its own; taking it would zero the player's.
   if (!answer->hasError) {
-    if (!result.ReferralCoins.empty()) PopupManager::isReferralPrize = true;
     TakeStanding(game, result);
     if (gotoOnline) {
       if (MainMenuScript::instance) MainMenuScript::instance->LoadOnlineMode();
