@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -36,7 +37,10 @@ class BrokenServer {
       std::this_thread::sleep_for(delay);
       response.set_content(body, "application/json");
     });
-    server_.bind_to_port("127.0.0.1", GamePort());
+    // A port another process holds would leave listen_after_bind returning at once and the wait
+    // below spinning for ever.
+    if (!server_.bind_to_port("127.0.0.1", GamePort()))
+      throw std::runtime_error("the game's test port " + std::to_string(GamePort()) + " is taken");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
