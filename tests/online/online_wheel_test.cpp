@@ -10,6 +10,9 @@
 #include "online/OnlineWheelRules.h"
 #include "rewards/WheelRules.h"
 #include "engine/ui/toast.h"
+#include "engine/input/input.h"
+#include "engine/ui/camera.h"
+#include "story/TutorialScript.h"
 #include "online_fixture.h"
 
 namespace tarvix::testing {
@@ -222,6 +225,83 @@ TEST_F(OnlineWheelTest, LettersOfTheGameWordAreCollectedAcrossVipMatchesAndTheLa
     EXPECT_FALSE(Shown(&Wheel().node())) << "the wheel closes 2 s after a letter";
   }
   EXPECT_EQ(OnlineMenuPopupManager::instance->congratText->text, engine::PersianDisplay(congrat));
+}
+
+// The guide's wheel talk, on the real screens: over the first VIP wheel only, above the spin
+// button, read on by taps or the back key, and the wheel free to play after it.
+class OnlineWheelGuideTest : public OnlineWheelTest {
+ protected:
+  static TutorialScript& Guide() { return *TutorialScript::instance; }
+  static bool Talking() { return Guide().isTalking(); }
+  void PointerAt(const engine::Node& node) {
+    const engine::Vec2 at = engine::CanvasToScreen(node.worldPosition().xy());
+    runtime.input().PointerDown(at);
+    runtime.AdvanceFrames(1);
+    runtime.input().PointerUp(at);
+    runtime.AdvanceFrames(1);
+  }
+  void PressBack() {
+    runtime.input().KeyDown(engine::Key::Back);
+    runtime.AdvanceFrames(1);
+    runtime.input().KeyUp(engine::Key::Back);
+    runtime.AdvanceFrames(1);
+  }
+};
+
+TEST_F(OnlineWheelGuideTest, TheFirstVipWheelIsTalkedThroughOnceAndThenPlaysAsUsual) {
+  auto server = StartServer({{"OnlineConfig", {{"GameTime", 20}}}, {"LetterChance", 0}});
+  SignUpDevice("gordafarid", 5000, 3);
+  FetchInitialData();
+  OpenOnlineArea(true);
+  ASSERT_NO_FATAL_FAILURE(WinAndClaim(MatchType::VIP));
+  ASSERT_TRUE(Talking()) << "the wheel's talk on its first opening";
+  EXPECT_EQ(Guide().bubbleText->text, engine::PersianDisplay("چقدر عالی، اولین بردت رو در \nاین بخش تبریک می گم"));
+  EXPECT_TRUE(Prefs::Get(keys::OnlineWheelOfChanceTut2));
+
+  // A tap on the spin button under the talk reads on; the wheel does not turn.
+  PointerAt(Wheel().spinButton->node());
+  EXPECT_EQ(Wheel().rotateCount, 0);
+  EXPECT_FALSE(Wheel().isRotating);
+  EXPECT_NE(Guide().bubbleText->text.find(engine::PersianDisplay("جایزه")), std::string::npos) << "the second line";
+  PressBack();
+  EXPECT_NE(Guide().bubbleText->text.find(engine::PersianDisplay("حروف")), std::string::npos) << "the back key reads on";
+  EXPECT_TRUE(Shown(&Wheel().node()));
+  PressBack();
+  PressBack();
+  ASSERT_TRUE(Talking());
+  PointerAt(Wheel().spinButton->node());  // the last line, "good luck"
+  EXPECT_FALSE(Talking());
+  EXPECT_FALSE(Shown(Guide().panel));
+
+  // After the talk the back key leaves the wheel up, and the spin button turns it.
+  PressBack();
+  EXPECT_TRUE(Shown(&Wheel().node()));
+  EXPECT_EQ(engine::Runtime::Current().scenes().activeSceneName(), kOnlineGameplayScene);
+  PointerAt(Wheel().spinButton->node());
+  EXPECT_EQ(Wheel().rotateCount, 1);
+  Play(5.3);
+  Click(&Wheel().acceptButton->node());
+  ASSERT_FALSE(Shown(&Wheel().node()));
+
+  ASSERT_NO_FATAL_FAILURE(WinAndClaim(MatchType::VIP, true));
+  EXPECT_FALSE(Talking()) << "the talk is told once";
+}
+
+TEST_F(OnlineWheelGuideTest, AProWheelAndAPlayerBackFromALoginHearNoWheelTalk) {
+  auto server = StartServer({{"OnlineConfig", {{"GameTime", 20}}}, {"LetterChance", 0}});
+  SignUpDevice("esfandiar", 5000, 3);
+  FetchInitialData();
+  OpenOnlineArea(true);
+  ASSERT_NO_FATAL_FAILURE(WinAndClaim(MatchType::Pro));
+  EXPECT_FALSE(Talking());
+  EXPECT_FALSE(Prefs::Get(keys::OnlineWheelOfChanceTut2)) << "kept for the first VIP wheel";
+
+  Spin();
+  Click(&Wheel().acceptButton->node());
+  Prefs::Set(keys::OnlineTutorialAvailable, false);
+  OnlineMenuManager::instance->GoToInitialOnlineLoadingMenu();
+  ASSERT_NO_FATAL_FAILURE(WinAndClaim(MatchType::VIP));
+  EXPECT_FALSE(Talking());
 }
 
 // The wheel's arithmetic, without a match.
