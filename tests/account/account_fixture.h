@@ -2,7 +2,6 @@
 // real server, a server that answers garbage or too late, or nothing.
 #pragma once
 
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -42,19 +41,8 @@ class BrokenServer {
     // below spinning for ever.
     if (!server_.bind_to_port("127.0.0.1", GamePort()))
       throw std::runtime_error("the game's test port " + std::to_string(GamePort()) + " is taken");
-    thread_ = std::thread([this] {
-      server_.listen_after_bind();
-      stopped_ = true;
-    });
-    // On a loaded machine the listening loop has been seen to end before it ever ran: that fails
-    // the test at once instead of hanging the run.
-    while (!server_.is_running()) {
-      if (stopped_) {
-        thread_.join();
-        throw std::runtime_error("the stand-in server stopped before it listened");
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~BrokenServer() {
     server_.stop();
@@ -63,7 +51,6 @@ class BrokenServer {
 
  private:
   httplib::Server server_;
-  std::atomic<bool> stopped_ = false;
   std::thread thread_;
 };
 
