@@ -37,6 +37,12 @@ class BrokenServer {
       std::this_thread::sleep_for(delay);
       response.set_content(body, "application/json");
     });
+    // The game's server of an earlier test leaves connections in TIME_WAIT on this port, which
+    // only SO_REUSEADDR binds past (the library's default sets SO_REUSEPORT alone on Linux).
+    server_.set_socket_options([](socket_t socket) {
+      const int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     // A port another process holds would leave listen_after_bind returning at once and the wait
     // below spinning for ever.
     if (!server_.bind_to_port("127.0.0.1", GamePort()))
