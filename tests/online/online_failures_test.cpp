@@ -123,7 +123,15 @@ TEST_F(OnlineFailuresTest, ForgedRecordsAreRefused) {
     setup.seed = match.Seed;
     setup.gameTime = ShortMatches()["OnlineConfig"]["GameTime"].get<int>();
     setup.practice = match.IsPractice;
-    data.OpponentScore = ReplayOpponent(setup, {{centiseconds, WordScore(word)}}, {}).value();
+    // The opponent as the client plays it, every probe reaching the server at once.
+    OpponentSimulation played(setup);
+    while (played.Steps() < setup.gameTime * OpponentSimulation::kStepsPerSecond) {
+      const int playerScore = centiseconds < (played.Steps() + 1) * 2 ? WordScore(word) : 0;
+      if (const auto probe = played.Step(playerScore).probeStarted) played.ProbeFinished(*probe, true);
+    }
+    data.OpponentScore = played.Score();
+    data.OpponentProbes = played.ProbeLog();
+    EXPECT_EQ(ReplayOpponent(setup, {{centiseconds, WordScore(word)}}, data.OpponentProbes), data.OpponentScore);
     return data;
   };
 

@@ -225,6 +225,9 @@ std::optional<int> ReplayOpponent(const OpponentSetup& setup, std::vector<Player
                            probes.empty() ? 0 : probes.back().Step);
   while (opponent.Steps() < end && !opponent.ConnectionLost()) step();
   if (opponent.ConnectionLost()) return std::nullopt;
+  // The client's own opponent logs a probe that ran past its deadline too, so every outcome here
+  // came from the record; one the replay had to supply means the record left it out.
+  if (opponent.ProbeLog().size() != probes.size()) return std::nullopt;
   return opponent.Score();
 }
 
