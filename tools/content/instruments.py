@@ -27,17 +27,17 @@ def _end_fade(x, seconds=0.01):
 
 def _lowpassed_noise(rng, n, cutoff):
     """White noise through a gentle spectral low-pass (done by FFT: no per-sample loop)."""
-    spec = np.fft.rfft(rng.standard_normal(n))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
     f = np.fft.rfftfreq(n, 1 / SR)
-    spec /= np.sqrt(1 + (f / cutoff) ** 4)
-    return np.fft.irfft(spec, n)
+    spectrum /= np.sqrt(1 + (f / cutoff) ** 4)
+    return np.fft.irfft(spectrum, n)
 
 
 def _bandpassed_noise(rng, n, centre, width):
-    spec = np.fft.rfft(rng.standard_normal(n))
+    spectrum = np.fft.rfft(rng.standard_normal(n))
     f = np.fft.rfftfreq(n, 1 / SR)
-    spec *= np.exp(-((f - centre) / width) ** 2)
-    out = np.fft.irfft(spec, n)
+    spectrum *= np.exp(-((f - centre) / width) ** 2)
+    out = np.fft.irfft(spectrum, n)
     peak = np.max(np.abs(out))
     return out / peak if peak else out
 

@@ -146,16 +146,16 @@ def drums(score, pattern, start, beat, rng, gain):
         score.add(player(stroke, rng, velocity * (0.9 + 0.2 * rng.random())), start + at * beat + jitter, gain)
 
 
-def compose(spec):
-    rng_py = random.Random(spec["seed"])
-    rng = np.random.default_rng(spec["seed"])
-    beat = 60.0 / spec["bpm"]
-    beats = spec["beats"]
+def compose(track):
+    rng_py = random.Random(track["seed"])
+    rng = np.random.default_rng(track["seed"])
+    beat = 60.0 / track["bpm"]
+    beats = track["beats"]
     bar = beats * beat
-    sections = spec["sections"]
+    sections = track["sections"]
     bars = sum(s["bars"] for s in sections)
     score = Score(bars * bar)
-    tonic, mode = spec["tonic"], spec["mode"]
+    tonic, mode = track["tonic"], track["mode"]
     t = 0.0
     for section in sections:
         count = section["bars"] // 2
@@ -168,16 +168,16 @@ def compose(spec):
                 for f in (tonic / 2, pitch(tonic, mode, 4) / 2):
                     score.add(ins.kamancheh(f, 2 * bar + 0.6, rng, 0.8), at - 0.3, section["drone"])
             for b in range(2):
-                for step, degree in spec["ostinato"]:
+                for step, degree in track["ostinato"]:
                     if section.get("ostinato"):
                         score.add(ins.tar(pitch(tonic, mode, degree) / 2, beat * 0.9, rng, 0.8),
                                   at + b * bar + step * beat, section["ostinato"])
                 if section.get("drums"):
-                    drums(score, spec["drums"][section["drums"]], at + b * bar, beat, rng, 0.9)
+                    drums(score, track["drums"][section["drums"]], at + b * bar, beat, rng, 0.9)
         t += section["bars"] * bar
-    hall = ins.room(2.4, spec["seed"], decay=spec.get("reverb", 1.2))
+    hall = ins.room(2.4, track["seed"], decay=track.get("reverb", 1.2))
     wet = np.fft.irfft(np.fft.rfft(score.buf) * np.fft.rfft(hall, len(score.buf)), len(score.buf))
-    mix = score.buf + spec.get("wet", 0.35) * wet
+    mix = score.buf + track.get("wet", 0.35) * wet
     return loudness.normalise(mix), bars * bar
 
 
@@ -285,17 +285,17 @@ def main():
     only = set(sys.argv[2:])
     catalog = []
     with tempfile.TemporaryDirectory() as tmp:
-        for name, purpose, spec in TRACKS:
+        for name, purpose, track in TRACKS:
             if only and name not in only:
                 continue
-            mix, length = compose(spec)
+            mix, length = compose(track)
             raw = os.path.join(tmp, name + ".wav")
             loudness.write_wav(raw, mix)
             path = os.path.join(OUT, name + ".ogg")
             subprocess.run(["sox", "-R", raw, "-C", "3", path], check=True)
-            fix_ogg_serial(path, spec["seed"])
+            fix_ogg_serial(path, track["seed"])
             lufs, peak = decoded_loudness(path)
-            catalog.append((name + ".ogg", "%d:%02d" % divmod(round(length), 60), spec["mode"],
+            catalog.append((name + ".ogg", "%d:%02d" % divmod(round(length), 60), track["mode"],
                             lufs, peak, purpose))
     if only:
         return
