@@ -31,7 +31,7 @@ void CountingNumber::Show(int value) {
 }
 
 void CountingNumber::CountTo(int value) {
-  if (value == target_ && (counting_ || value == shown_)) return;
+  if (written_ && value == target_ && (counting_ || value == shown_)) return;
   if (counting_) engine::KillTweens(TweenId());
   target_ = value;
   if (!label_ || !written_ || value == shown_) {

@@ -37,5 +37,17 @@ TEST_F(CoinBoxTest, CountsCoinsInWithAFixedFlourishAndSavesThem) {
   EXPECT_EQ(Player::Load().CoinCount, 97);
 }
 
+TEST_F(CoinBoxTest, AnEmptyPurseShowsZero) {
+  // The count's first value must reach the label even when it equals the count's starting point.
+  Game().player.CoinCount = 0;
+  CoinBoxScript* box = nullptr;
+  OpenScene("CookieMode", [&box](engine::Node& canvas) {
+    box = &canvas.AddChild("CoinBox").AddComponent<CoinBoxScript>();
+    box->coinText = &ui::Label(canvas, "Coins", "", {300, 100}, {0, 0}, 40);
+    box->ShowBalance();
+  });
+  EXPECT_EQ(box->coinText->text, engine::PersianDisplay("0"));
+}
+
 }  // namespace
 }  // namespace tarvix::testing
