@@ -1,6 +1,8 @@
 // Sign-up, login, renames and invitation codes, spoken through the game's request layer.
-#include <atomic>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/server/game_fixture.h"
 
@@ -83,7 +85,8 @@ TEST_P(AccountTest, ParallelGuessesAreCountedBeforeTheirHashes) {
   // Many guesses at once: each is counted and locks the side before its password is checked,
   // so at most the free ones and a few racing claims reach the hash, not all of them.
   std::vector<std::thread> guesses;
-  std::atomic<int> refused{0};
+  std::mutex answersLock;
+  std::vector<std::string> otherAnswers;  // named in the failure, so a rare one says what it was
   const std::string url = server.base() + "/api/Account/Login";
   for (int i = 0; i < 24; ++i)
     guesses.emplace_back([&] {
@@ -93,10 +96,13 @@ TEST_P(AccountTest, ParallelGuessesAreCountedBeforeTheirHashes) {
       request.headers = {{"Content-Type", "application/json"}};
       request.timeoutSeconds = 60;
       const auto response = engine::PostBlocking(request);
-      refused += response && engine::Json::parse(response->body).value("Message", "") == "UserNotFound";
+      const std::string answer = response ? response->body : "no answer";
+      if (response && engine::Json::parse(answer).value("Message", "") == "UserNotFound") return;
+      const std::lock_guard lock(answersLock);
+      otherAnswers.push_back(answer);
     });
   for (auto& guess : guesses) guess.join();
-  EXPECT_EQ(refused, 24);
+  for (const std::string& answer : otherAnswers) ADD_FAILURE() << "a guess was answered " << answer;
   const auto account = server.store().AccountByName("player2");
   ASSERT_TRUE(account);
   EXPECT_LE(account->strangerFailedLogins, 6) << "the lock stopped the rest before hashing";
