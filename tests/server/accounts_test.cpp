@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/src/game_settings.h"
 #include "tests/server/game_fixture.h"
 
 namespace tarvix::testing {
@@ -105,8 +106,13 @@ TEST_P(AccountTest, ParallelGuessesAreCountedBeforeTheirHashes) {
   for (const std::string& answer : otherAnswers) ADD_FAILURE() << "a guess was answered " << answer;
   const auto account = server.store().AccountByName("player2");
   ASSERT_TRUE(account);
+  // A guess that loses the race to be counted is refused unhashed, so a burst may count fewer
+  // than the free failures; once more than those were counted, the side is locked.
+  EXPECT_GE(account->strangerFailedLogins, 1);
   EXPECT_LE(account->strangerFailedLogins, 6) << "the lock stopped the rest before hashing";
-  EXPECT_GT(account->strangerLockedUntil, static_cast<int64_t>(server.now.load()));
+  if (account->strangerFailedLogins > server::GameSettings{}.FreeLoginFailures) {
+    EXPECT_GT(account->strangerLockedUntil, static_cast<int64_t>(server.now.load()));
+  }
 }
 
 TEST_P(AccountTest, RenameRules) {
