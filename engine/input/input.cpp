@@ -65,6 +65,18 @@ template <class T>
 T* Live(T* component) {
   return component && component->isActiveAndEnabled() ? component : nullptr;
 }
+
+// Calls `hear` on every live component that is a Handler, as the scene stands at each call.
+template <class Handler, class Hear>
+void Broadcast(SceneManager& scenes, const char* what, Hear hear) {
+  std::vector<Component*> live;
+  scenes.CollectLive(live);
+  for (Component* component : live) {
+    auto* handler = dynamic_cast<Handler*>(component);
+    if (!handler || !component->isActiveAndEnabled()) continue;  // an earlier handler may have disabled it
+    Guarded(what, component->node().name, [&] { hear(*handler); });
+  }
+}
 }  // namespace
 
 void Input::PointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
@@ -120,6 +132,9 @@ void Input::HandlePointer(SceneManager& scenes, const Event& event) {
       if (Length(event.position - pressPosition_) > view->clickThreshold) clickCancelled_ = true;
     }
     SendDrag(scenes, Kind::Move, event.position, event.position - previous);
+    if (swiping_ && swipeOverWidget_ && Length(event.position - pressPosition_) > Gestures::kClaimDistance)
+      clickCancelled_ = true;
+    SendSwipe(scenes, Kind::Move, event.position);
   } else if (pointerHeld_ && event.kind == Kind::Up) {
     Release(scenes, event.position, event.position - previous);
   }
@@ -138,11 +153,16 @@ void Input::Press(SceneManager& scenes, Vec2 screen) {
   if (ScrollView* view = scrolling_.get()) view->BeginDrag(screen);
   dragStartTarget_ = PickTouchArea(scenes, screen);
   SendDrag(scenes, Kind::Down, screen, {});
+  swipeOverWidget_ = pressedButton_ || focused_ || scrolling_;
+  swiping_ = gestures_.Swipes(swipeOverWidget_);
+  SendSwipe(scenes, Kind::Down, screen);
 }
 
 void Input::Release(SceneManager& scenes, Vec2 screen, Vec2 delta) {
   pointerHeld_ = false;
   SendDrag(scenes, Kind::Up, screen, delta);
+  SendSwipe(scenes, Kind::Up, screen);
+  swiping_ = false;
   if (ScrollView* view = scrolling_.get()) view->EndDrag();
   Button* pressed = pressedButton_.get();
   Node* picked = Pick(scenes, screen);
@@ -157,18 +177,22 @@ void Input::Release(SceneManager& scenes, Vec2 screen, Vec2 delta) {
 
 void Input::SendDrag(SceneManager& scenes, Kind kind, Vec2 screen, Vec2 delta) {
   DragEvent drag{screen, delta, PickTouchArea(scenes, screen), dragStartTarget_.get()};
-  std::vector<Component*> live;
-  scenes.CollectLive(live);
-  for (Component* component : live) {
-    auto* handler = dynamic_cast<IDragHandler*>(component);
-    if (!handler || !component->isActiveAndEnabled()) continue;  // an earlier handler may have disabled it
-    Guarded("Drag handler", component->node().name, [&] {
-      if (kind == Kind::Down) handler->OnDragStart(drag);
-      if (kind == Kind::Move) handler->OnDrag(drag);
-      if (kind == Kind::Up) handler->OnDragEnd(drag);
-    });
+  Broadcast<IDragHandler>(scenes, "Drag handler", [&](IDragHandler& handler) {
+    if (kind == Kind::Down) handler.OnDragStart(drag);
+    if (kind == Kind::Move) handler.OnDrag(drag);
+    if (kind == Kind::Up) handler.OnDragEnd(drag);
     drag.startTarget = dragStartTarget_.get();  // a handler may have destroyed it
-  }
+  });
+}
+
+void Input::SendSwipe(SceneManager& scenes, Kind kind, Vec2 screen) {
+  if (!swiping_) return;
+  const SwipeEvent swipe{screen, pressPosition_, swipeOverWidget_};
+  Broadcast<ISwipeHandler>(scenes, "Swipe handler", [&](ISwipeHandler& handler) {
+    if (kind == Kind::Down) handler.OnSwipeStart(swipe);
+    if (kind == Kind::Move) handler.OnSwipe(swipe);
+    if (kind == Kind::Up) handler.OnSwipeEnd(swipe);
+  });
 }
 
 void Input::HandleKey(const Event& event) {

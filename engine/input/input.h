@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "engine/input/drag_handler.h"
+#include "engine/input/gestures.h"
 #include "engine/input/key.h"
 #include "engine/scene/ref.h"
 
@@ -45,6 +46,8 @@ class Input {
   static Node* Pick(const SceneManager& scenes, Vec2 screen);
   static Node* PickTouchArea(const SceneManager& scenes, Vec2 screen);  // as above, if it has a touch area
 
+  Gestures& gestures() { return gestures_; }
+
   InputField* focusedField() const { return focused_.get(); }
   void SetFocusedField(InputField* field);
 
@@ -64,6 +67,7 @@ class Input {
   void Release(SceneManager& scenes, Vec2 screen, Vec2 delta);
   void HandleKey(const Event& event);
   void SendDrag(SceneManager& scenes, Kind kind, Vec2 screen, Vec2 delta);
+  void SendSwipe(SceneManager& scenes, Kind kind, Vec2 screen);
 
   std::vector<Event> queue_;
   std::vector<Key> held_, down_, up_;
@@ -76,6 +80,9 @@ class Input {
   Ref<ScrollView> scrolling_;
   Ref<InputField> focused_;
   bool clickCancelled_ = false;
+  Gestures gestures_;
+  bool swiping_ = false;          // this press is a swipe
+  bool swipeOverWidget_ = false;  // and it started on a widget, whose click it takes once it travels
 };
 
 // The current runtime's input.

@@ -15,7 +15,9 @@
 #include "Popup_Scripts/SignupPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "effects/CloudScript.h"
+#include "effects/IdleMotions.h"
 #include "effects/ScalePops.h"
+#include "effects/UICompatibility.h"
 #include "engine/ui/camera.h"
 #include "rewards/PresentPopup.h"
 #include "rewards/PrizeListPopup.h"
@@ -56,6 +58,13 @@ engine::Text& CounterPlate(Node& parent, std::string name, std::string icon, flo
   engine::Text& text = ui::Label(plate, "Count", "", {200, 90}, {30, 0}, 54, ui::palette::kTitle, true);
   text.rightToLeft = false;
   return text;
+}
+
+// A star that now and then spins in over the coin and out again: the coins catch the light.
+void AddCoinGlint(Node& coin) {
+  Node& glint = ui::Picture(coin, "Glint", "particle_star", {60, 60}, {30, 30}).node();
+  glint.localScale = {0, 0, 1};  // unseen until its first spin
+  glint.AddComponent<WaitAndPlayAnimation>();
 }
 
 Node& RoundButton(Node& parent, std::string name, std::string plate, std::string icon, engine::Vec2 position,
@@ -109,7 +118,7 @@ void BuildHomePage(Node& home, MainMenuScript& menu, const HubTexts& texts) {
   menu.rateButton = &RoundButton(home, "Rate", "button_round_orange", "icon_rate", {-440, 580}, [&menu] { menu.RateCafeBazaar(); });
   RoundButton(home, "Gifts", "button_round_green", "icon_gift", {440, 720}, [] {
     if (PopupManager::instance) PopupManager::instance->ShowPrizeList();
-  });
+  }).AddComponent<DistractButton>();  // free coins: worth a wiggle now and then
   RoundButton(home, "News", "button_round_orange", "icon_info", {440, 580}, [] {
     if (PopupManager::instance) PopupManager::instance->NewsButton_Clicked();
   });
@@ -182,6 +191,8 @@ void BuildMainPanel(Node& canvas, MainMenuScript& menu, const HubTexts& texts) {
   BuildShopPage(shop, menu, texts);
   BuildTabBar(main, menu);
   main.AddComponent<SwipeMenuScript>();
+  // The pages are mostly buttons: a swipe may start on one, and a swipe that travels takes its press.
+  main.AddComponent<UICompatibility>().value = true;
 }
 
 void BuildModeCard(Node& panel, MainMenuScript& menu, LockScript& locks, const ModeCard& card, bool english) {
@@ -265,6 +276,7 @@ void BuildHub(Node& root, const HubTexts& texts) {
   BuildModeSelect(canvas, menu, texts);
   BuildLeaderboardPopup(canvas);
   menu.coinCounter = &CounterPlate(canvas, "Coins", "coin", 330);
+  AddCoinGlint(*menu.coinCounter->node().parent()->Find("Icon"));
   menu.starCounter = &CounterPlate(canvas, "Stars", "star_small", -330);
   menu.levelSelect = &BuildLevelSelectPanel(canvas);
   BuildLockedModePanel(canvas, menu);

@@ -10,20 +10,19 @@ void SwipeMenuScript::DisableDragMenu() {
   swiping_ = false;
 }
 
-float SwipeMenuScript::DistanceUnits(const engine::DragEvent& event) const {
-  return (event.screenPosition.x - startFinger_.x) / kPixelsPerUnit;
+float SwipeMenuScript::DistanceUnits(const engine::SwipeEvent& event) {
+  return (event.screenPosition.x - event.startPosition.x) / kPixelsPerUnit;
 }
 
-void SwipeMenuScript::OnDragStart(const engine::DragEvent& event) {
+void SwipeMenuScript::OnSwipeStart(const engine::SwipeEvent&) {
   MainMenuScript* menu = MainMenuScript::instance;
   swiping_ = subscribed_ && menu != nullptr && menu->CanSwipe();
   if (!swiping_) return;
   startCamera_ = menu->CameraPosition();
-  startFinger_ = event.screenPosition;
   startTime_ = engine::Time().time;
 }
 
-void SwipeMenuScript::OnDrag(const engine::DragEvent& event) {
+void SwipeMenuScript::OnSwipe(const engine::SwipeEvent& event) {
   MainMenuScript* menu = MainMenuScript::instance;
   if (!swiping_ || menu == nullptr) return;
   const float d = DistanceUnits(event);
@@ -31,7 +30,7 @@ void SwipeMenuScript::OnDrag(const engine::DragEvent& event) {
   menu->PlaceCamera({startCamera_.x - d, startCamera_.y});
 }
 
-void SwipeMenuScript::OnDragEnd(const engine::DragEvent& event) {
+void SwipeMenuScript::OnSwipeEnd(const engine::SwipeEvent& event) {
   MainMenuScript* menu = MainMenuScript::instance;
   if (!swiping_ || menu == nullptr) return;
   swiping_ = false;

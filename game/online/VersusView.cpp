@@ -1,4 +1,5 @@
 #include "ui/Widgets.h"
+#include "effects/ScalePops.h"
 #include "engine/scene/node.h"
 #include "online/BeforeAfterMatchMenu.h"
 #include "online/OnlineScreen.h"
@@ -78,6 +79,7 @@ engine::Node& BuildBeforeAfterScreen(engine::Node& area) {
   menu.coinPrizeText = &ui::Label(prize, "Coins", "", {180, 100}, {130, 0}, 60, palette::kTitle, true);
   ui::Picture(prize, "Zerandi", "zerandi", {90, 90}, {-80, 0}, palette::kGold);
   menu.zerandiPrizeText = &ui::Label(prize, "Zerandi", "", {200, 100}, {-220, 0}, 60, palette::kTitle, true);
+  prize.AddComponent<ExpandAnimation>();  // the won prize bounces in each time it is offered
   menu.prizeBox = &prize;
 
   engine::Node& buttons = screen.AddChild("Buttons");

@@ -132,5 +132,29 @@ TEST_F(AccountScreensTest, DraggingTheHomePageFlicksToTheShop) {
   EXPECT_FLOAT_EQ(menu.CameraPosition().x, kPageWidthUnits);
 }
 
+TEST_F(AccountScreensTest, APageSwipedFromThePlayButtonMovesWithoutPlayingAndATapStillPlays) {
+  Game().player.UserName = "Sara";
+  MainMenuScript& menu = Menu();
+  engine::Input& input = runtime.input();
+  EXPECT_TRUE(input.gestures().uiCompatibility()) << "the hub lets a swipe start on its buttons";
+  input.PointerDown({700, 1340});  // on Play
+  runtime.AdvanceFrames(1);
+  input.PointerMove({600, 1340});
+  runtime.AdvanceFrames(1);
+  input.PointerUp({560, 1340});  // Play has come along under the finger
+  runtime.AdvanceFrames(1);
+  EXPECT_EQ(menu.currentTab, Tab::Shop);
+  EXPECT_FALSE(menu.modeSelectPanel->activeSelf()) << "the swipe took the press";
+
+  menu.HomeButtonClicked();
+  runtime.Advance(0.3);
+  input.Tap({540, 1340});
+  runtime.AdvanceFrames(1);
+  EXPECT_TRUE(menu.modeSelectPanel->activeSelf());
+  EXPECT_FALSE(input.gestures().uiCompatibility()) << "the mode select's buttons keep their presses";
+  menu.CloseModeSelect();
+  EXPECT_TRUE(input.gestures().uiCompatibility());
+}
+
 }  // namespace
 }  // namespace tarvix::testing
