@@ -55,7 +55,7 @@ class SqlConnection {
   virtual SqlDialect Dialect() const = 0;
   virtual SqlRows Query(std::string_view sql, const SqlParams& params = {}) = 0;
   virtual void ExecuteScript(std::string_view script) = 0;  // schema changes, no parameters
-  virtual void Begin() = 0;                                 // a write transaction
+  virtual void Begin() = 0;  // a write transaction; on SQLite, within one, a savepoint
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
 };

@@ -56,8 +56,9 @@ class SqliteConnection final : public SqlConnection {
     db_.reset(raw);
     if (rc != SQLITE_OK) throw SqlError("cannot open " + path + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
     sqlite3_busy_timeout(db_.get(), 5000);
-    // WAL with NORMAL sync keeps every committed transaction across a crash of the process.
-    ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON; "
+    // WAL with FULL sync: every commit is on the disk before it is answered, so it survives a
+    // crash of the process and a power loss alike. Writes share their syncs (group_commit.h).
+    ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
                   "PRAGMA cache_size=-16000; PRAGMA mmap_size=268435456;");
   }
 
@@ -67,7 +68,7 @@ class SqliteConnection final : public SqlConnection {
     sqlite3_stmt* statement = Prepare(sql);
     // A lone writing statement queues like a transaction does.
     std::unique_lock<std::mutex> writing;
-    if (!inTransaction_ && !sqlite3_stmt_readonly(statement)) writing = std::unique_lock(*writeLock_);
+    if (depth_ == 0 && !sqlite3_stmt_readonly(statement)) writing = std::unique_lock(*writeLock_);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     for (size_t i = 0; i < params.size(); ++i) Bind(statement, static_cast<int>(i + 1), params[i]);
@@ -106,7 +107,13 @@ class SqliteConnection final : public SqlConnection {
   }
 
   // IMMEDIATE takes SQLite's write lock at once, so two writers wait instead of deadlocking.
+  // Inside a transaction, a savepoint.
   void Begin() override {
+    if (depth_ > 0) {
+      ExecuteScript("SAVEPOINT nested");
+      ++depth_;
+      return;
+    }
     transactionLock_ = std::unique_lock(*writeLock_);
     try {
       ExecuteScript("BEGIN IMMEDIATE");
@@ -114,10 +121,24 @@ class SqliteConnection final : public SqlConnection {
       transactionLock_ = {};
       throw;
     }
-    inTransaction_ = true;
+    depth_ = 1;
   }
-  void Commit() override { EndTransaction("COMMIT"); }
-  void Rollback() override { EndTransaction("ROLLBACK"); }
+  void Commit() override {
+    if (depth_ > 1) {
+      ExecuteScript("RELEASE nested");
+      --depth_;  // only now: a savepoint that failed to release is still there to roll back
+      return;
+    }
+    EndTransaction("COMMIT");
+  }
+  void Rollback() override {
+    if (depth_ > 1) {
+      --depth_;
+      ExecuteScript("ROLLBACK TO nested; RELEASE nested");
+      return;
+    }
+    EndTransaction("ROLLBACK");
+  }
 
  private:
   sqlite3_stmt* Prepare(std::string_view sql) {
@@ -142,14 +163,14 @@ class SqliteConnection final : public SqlConnection {
   }
 
   void EndTransaction(const char* statement) {
-    inTransaction_ = false;
+    depth_ = 0;
     std::unique_lock<std::mutex> release = std::move(transactionLock_);
     ExecuteScript(statement);
   }
 
   std::shared_ptr<std::mutex> writeLock_;
   std::unique_lock<std::mutex> transactionLock_;
-  bool inTransaction_ = false;
+  int depth_ = 0;  // 1 in a transaction, more in its savepoints
   Database db_;  // destroyed after the statements: they are finalised before the database closes
   std::map<std::string, Statement, std::less<>> statements_;
 };

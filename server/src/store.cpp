@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "server/src/board_counts.h"
 #include "server/src/week.h"
@@ -103,7 +106,8 @@ void AddWeeklyCookies(SqlConnection& c, int64_t weekStart, int64_t accountId, in
 
 }  // namespace
 
-Store::Store(ConnectionPool& pool) : pool_(pool) {}
+Store::Store(ConnectionPool& pool)
+    : pool_(pool), commits_(pool.Dialect() == SqlDialect::Sqlite ? std::make_unique<GroupCommit>(pool) : nullptr) {}
 
 // Runs `work` on a borrowed connection; a connection that failed is not reused.
 template <class Work>
@@ -114,6 +118,20 @@ static auto Run(ConnectionPool& pool, Work&& work) {
   } catch (...) {
     lease.MarkBroken();
     throw;
+  }
+}
+
+// Runs a write: on SQLite in the next shared commit, elsewhere on a borrowed connection at once.
+template <class Work>
+static auto Write(ConnectionPool& pool, GroupCommit* commits, Work&& work) {
+  if (!commits) return Run(pool, work);
+  using Result = decltype(work(std::declval<SqlConnection&>()));
+  if constexpr (std::is_void_v<Result>) {
+    commits->Run([&](SqlConnection& c) { work(c); });
+  } else {
+    std::optional<Result> result;
+    commits->Run([&](SqlConnection& c) { result.emplace(work(c)); });
+    return std::move(*result);
   }
 }
 
@@ -147,7 +165,7 @@ int Store::PruneMatches(int64_t before, int limit) {
 }
 
 bool Store::CountSourceRequest(const std::string& source, int kind, int64_t windowStart, int limit) {
-  return Run(pool_, [&](SqlConnection& c) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
     // One statement, so parallel requests from one address each see the count before them.
     const SqlRows counted = c.Query(
         "INSERT INTO source_requests (source, kind, window_start, requests) VALUES ($1, $2, $3, 1) "
@@ -163,7 +181,7 @@ bool Store::CountSourceRequest(const std::string& source, int kind, int64_t wind
 }
 
 std::optional<int64_t> Store::CreateAccount(const NewAccount& n) {
-  return Run(pool_, [&](SqlConnection& c) -> std::optional<int64_t> {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) -> std::optional<int64_t> {
     const SqlRows rows = c.Query(
         "INSERT INTO accounts (user_name, password_hash, token_digest, referral_code, client_code, registered_at) "
         "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT DO NOTHING RETURNING id",
@@ -196,7 +214,7 @@ std::optional<int64_t> Store::ReferralCodeOwner(const std::string& code) {
 bool Store::ClaimLoginAttempt(int64_t id, bool fromOwner, int failuresSeen, int64_t now, int64_t lockedUntilIfFailed) {
   const std::string failures = fromOwner ? "failed_logins" : "stranger_failed_logins";
   const std::string locked = fromOwner ? "locked_until" : "stranger_locked_until";
-  return Run(pool_, [&](SqlConnection& c) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
     return !c.Query("UPDATE accounts SET " + failures + " = " + failures + " + 1, " + locked + " = $3 WHERE id = $1 AND " +
                         failures + " = $2 AND " + locked + " <= $4 RETURNING id",
                     {id, failuresSeen, lockedUntilIfFailed, now})
@@ -205,7 +223,7 @@ bool Store::ClaimLoginAttempt(int64_t id, bool fromOwner, int failuresSeen, int6
 }
 
 void Store::RecordLogin(int64_t id, const std::string& tokenDigest, const std::string& clientCode) {
-  Run(pool_, [&](SqlConnection& c) {
+  Write(pool_, commits_.get(), [&](SqlConnection& c) {
     c.Query("UPDATE accounts SET token_digest = $2, client_code = $3, failed_logins = 0, locked_until = 0, "
             "stranger_failed_logins = 0, stranger_locked_until = 0 WHERE id = $1",
             {id, tokenDigest, clientCode});
@@ -213,7 +231,7 @@ void Store::RecordLogin(int64_t id, const std::string& tokenDigest, const std::s
 }
 
 bool Store::Rename(int64_t id, const std::string& userName, const std::string& passwordHash) {
-  return Run(pool_, [&](SqlConnection& c) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
     try {
       return !c.Query("UPDATE accounts SET user_name = $2, password_hash = $3 WHERE id = $1 AND NOT EXISTS "
                       "(SELECT 1 FROM accounts o WHERE o.user_name = $2 AND o.id <> $1) RETURNING id",
@@ -229,7 +247,7 @@ bool Store::Rename(int64_t id, const std::string& userName, const std::string& p
 
 ReferralOutcome Store::UseReferralCode(int64_t inviteeId, const std::string& code, const std::string& deviceId,
                                        const ReferralReward& reward) {
-  return Run(pool_, [&](SqlConnection& c) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
     SqlTransaction transaction(c);
     const SqlRows inviter = c.Query("SELECT id FROM accounts WHERE referral_code = $1", {code});
     if (inviter.empty()) return ReferralOutcome::UnknownCode;
@@ -256,14 +274,14 @@ ReferralOutcome Store::UseReferralCode(int64_t inviteeId, const std::string& cod
 }
 
 void Store::SaveProgress(int64_t id, const Progress& p) {
-  Run(pool_, [&](SqlConnection& c) {
+  Write(pool_, commits_.get(), [&](SqlConnection& c) {
     c.Query("UPDATE accounts SET last_coins = $2, last_stages = $3, story_episode = $4 WHERE id = $1",
             {id, p.lastCoins, p.lastStages, p.storyEpisode});
   });
 }
 
 std::vector<RedisReferralCoins> Store::TakeReferralCoins(int64_t inviterId) {
-  return Run(pool_, [&](SqlConnection& c) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
     std::vector<RedisReferralCoins> coins;
     SqlTransaction transaction(c);
     // Only friends who have played (finished a level or a match) have earned their reward.
@@ -278,7 +296,7 @@ std::vector<RedisReferralCoins> Store::TakeReferralCoins(int64_t inviterId) {
 }
 
 void Store::AddOwnedItem(int64_t id, ItemType type, int index) {
-  Run(pool_, [&](SqlConnection& c) {
+  Write(pool_, commits_.get(), [&](SqlConnection& c) {
     const std::string column = type == ItemType::sticker ? "stickers" : "characters";
     // One statement, so parallel purchases each add their entry (a read and a later write
     // would lose some on PostgreSQL).
@@ -289,7 +307,7 @@ void Store::AddOwnedItem(int64_t id, ItemType type, int index) {
 }
 
 void Store::SetGameWord(int64_t id, const std::string& gameWordJson) {
-  Run(pool_, [&](SqlConnection& c) { c.Query("UPDATE accounts SET game_word = $2 WHERE id = $1", {id, gameWordJson}); });
+  Write(pool_, commits_.get(), [&](SqlConnection& c) { c.Query("UPDATE accounts SET game_word = $2 WHERE id = $1", {id, gameWordJson}); });
 }
 
 std::vector<Account> Store::ListAccounts(int limit, int offset) {
@@ -303,7 +321,7 @@ std::vector<Account> Store::ListAccounts(int limit, int offset) {
 }
 
 void Store::OpenMatch(const NewMatch& m) {
-  Run(pool_, [&](SqlConnection& c) {
+  Write(pool_, commits_.get(), [&](SqlConnection& c) {
     SqlTransaction transaction(c);
     // One open match per account, so a client cannot play several and send only the best.
     c.Query("UPDATE matches SET state = 2 WHERE account_id = $1 AND state = 0", {m.accountId});
@@ -372,7 +390,7 @@ std::vector<Match> Store::RecentMatches(int64_t accountId, int count) {
 }
 
 bool Store::FinishMatch(const MatchResult& r) {
-  return Run(pool_, [&](SqlConnection& c) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
     SqlTransaction transaction(c);
     // Only an open match of this account moves on; a replay finds it finished.
     const SqlRows claimed = c.Query(
@@ -394,7 +412,7 @@ bool Store::FinishMatch(const MatchResult& r) {
 }
 
 bool Store::ChangeWheel(const WheelChange& w) {
-  return Run(pool_, [&](SqlConnection& c) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
     SqlTransaction transaction(c);
     const SqlRows changed = c.Query(
         "UPDATE matches SET wheel = $3, respins = respins + 1, cookies_won = cookies_won + $5 "
@@ -543,7 +561,7 @@ void Store::PutRedeemCode(const std::string& code, int coins, int64_t expiresAt,
 
 RedeemOutcome Store::Redeem(int64_t accountId, const std::string& code, int64_t now, int& coins) {
   coins = 0;
-  return Run(pool_, [&](SqlConnection& c) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
     SqlTransaction transaction(c);
     const SqlRows rows = c.Query("SELECT coins, expires_at FROM redeem_codes WHERE code = $1", {code});
     if (rows.empty()) return RedeemOutcome::Unknown;

@@ -1,7 +1,8 @@
 // Everything the server keeps, behind one interface; handlers never see SQL.
 //
 // Each function is one statement or one transaction: it either happens as a whole or throws
-// SqlError and changes nothing. Times are Unix seconds.
+// SqlError and changes nothing. A write has reached the disk when its function returns (on SQLite
+// the writes of parallel requests share one commit). Times are Unix seconds.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "WebService_Scripts/Models/Result/InitialDataResults.h"
 #include "WebService_Scripts/Models/Result/LeaderboardResults.h"
 #include "server/src/connection_pool.h"
+#include "server/src/group_commit.h"
 
 namespace tarvix::server {
 
@@ -109,6 +111,9 @@ class Store {
  public:
   explicit Store(ConnectionPool& pool);
 
+  // SQLite's shared commits; none on PostgreSQL, whose writes commit in parallel.
+  const GroupCommit* Commits() const { return commits_.get(); }
+
   bool Ping();  // the database answers; never throws
 
   // Accounts.
@@ -164,6 +169,7 @@ class Store {
 
  private:
   ConnectionPool& pool_;
+  std::unique_ptr<GroupCommit> commits_;
 };
 
 }  // namespace tarvix::server
