@@ -217,7 +217,7 @@ void LevelSelectManager::OpenLevel(int levelNumber) {
     } else if (engine::Runtime::Current().scenes().IsRegistered("Gameplay")) {
       LoadScene("Gameplay");
     } else if (SorryPopup::instance != nullptr) {
-      SorryPopup::instance->ShowPopup("این بخش در آپدیت بعدی اضافه خواهد شد");
+      SorryPopup::instance->ShowPopup(ui::EditionText{"این بخش در آپدیت بعدی اضافه خواهد شد", "This part comes with the next update"});
       return;
     }
   } else {

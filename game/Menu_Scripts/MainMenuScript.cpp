@@ -303,7 +303,7 @@ void MainMenuScript::LoadOnlineMode() {
 }
 
 void MainMenuScript::OnlinePlayOnPointerDown() {
-  if (SorryPopup::instance) SorryPopup::instance->ShowPopup("بخش آنلاین بازی در آپدیت بعدی \nاضافه خواهد شد");
+  if (SorryPopup::instance) SorryPopup::instance->ShowPopup(ui::EditionText{"بخش آنلاین بازی در آپدیت بعدی \nاضافه خواهد شد", "Online play comes\nwith the next update"});
 }
 
 void MainMenuScript::ShowSignup() {

@@ -133,7 +133,7 @@ void BuildLeaderboardPage(Node& page, const HubTexts& texts) {
 
 void BuildShopPage(Node& page, MainMenuScript& menu, const HubTexts& texts) {
   ui::Label(page, "Title", texts.shopTitle, {800, 120}, {0, 620}, 84, ui::palette::kTitle, true, texts.writing());
-  menu.spider = &BuildSpider(page, texts.spider);
+  menu.spider = &BuildSpider(page, texts.spider, texts.english);
   Node& card = ui::Card(page, "Gifts", {900, 420}, {0, -400});
   ui::Picture(card, "Chest", "chest_closed", {220, 220}, {-270, 40});
   ui::Label(card, "Text", texts.shopGifts, {540, 100}, {130, 110}, 46, ui::palette::kTitle, true, texts.writing());
@@ -283,7 +283,7 @@ void BuildHub(Node& root, const HubTexts& texts) {
   BuildTutorial(canvas);
   BuildStoryTeller(canvas);
   PopupManager& popups = BuildPopupManager(canvas, texts.english);
-  SorryPopup& sorry = BuildSorryPopup(canvas);
+  SorryPopup& sorry = BuildSorryPopup(canvas, texts.english);
   SignupPopup& signup = BuildAccountPopups(canvas, texts.english);
   menu.signupPopup = &signup;
   menu.loginPopup = signup.loginPopup;

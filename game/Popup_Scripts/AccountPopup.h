@@ -10,14 +10,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 
 // A message of the account screens, in each edition's language.
-struct AccountText {
-  std::string_view persian;
-  std::string_view english;
-};
+using AccountText = ui::EditionText;
 
 class AccountPopup : public engine::Component {
  public:

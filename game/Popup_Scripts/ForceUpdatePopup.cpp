@@ -5,6 +5,20 @@
 #include "social/IntentManager.h"
 
 namespace tarvix {
+namespace {
+
+constexpr ui::EditionText kTitle{"نسخه تازه آمده است", "A new version is out"};
+constexpr ui::EditionText kMessage{"برای ادامه بازی، نسخه تازه تارویکس را نصب کنید", "Install the new Tarvix\nto keep playing"};
+constexpr ui::EditionText kButton{"بروزرسانی", "Update"};
+
+}  // namespace
+
+void ForceUpdatePopup::Show(bool english) {
+  ui::SetText(*titleText, kTitle, english);
+  ui::SetText(*messageText, kMessage, english);
+  ui::SetText(*buttonText, kButton, english);
+  content->SetActive(true);
+}
 
 void ForceUpdatePopup::Button_Clicked() { IntentManager::OpenSetting("storePage"); }
 
@@ -17,10 +31,11 @@ ForceUpdatePopup& BuildForceUpdatePopup(engine::Node& parent) {
   engine::Node& card = ui::PopupCard(content, {900, 760});
   card.AddComponent<PopupAnimation>();
   ui::Picture(card, "Icon", "icon_next", {150, 150}, {0, 260});
-  ui::Label(card, "Title", "نسخه تازه آمده است", {800, 110}, {0, 130}, 66, ui::palette::kTitle, true);
-  ui::Label(card, "Text", "برای ادامه بازی، نسخه تازه تارویکس را نصب کنید", {800, 160}, {0, -10}, 44);
-  ui::PushButton(card, "Update", "button_green", {520, 150}, {0, -230}, engine::Color::White(), "بروزرسانی",
-                 [&popup] { popup.Button_Clicked(); });
+  popup.titleText = &ui::Label(card, "Title", kTitle.persian, {800, 110}, {0, 130}, 66, ui::palette::kTitle, true);
+  popup.messageText = &ui::Label(card, "Text", kMessage.persian, {800, 160}, {0, -10}, 44);
+  auto& update = ui::PushButton(card, "Update", "button_green", {520, 150}, {0, -230}, engine::Color::White(),
+                                kButton.persian, [&popup] { popup.Button_Clicked(); });
+  popup.buttonText = update.node().Find("Caption")->GetComponent<engine::Text>();
   content.SetActive(false);
   return popup;
 }

@@ -19,8 +19,9 @@
 namespace tarvix {
 namespace {
 
-constexpr std::string_view kLostFocusText =
-    "درصورتیکه به هر دلیل از صفحه بازی\r\n خارج شوید، برنامه از سمت شما \r\nترک زمین را برای سرور ارسال می کند.";
+constexpr ui::EditionText kLostFocusText{
+    "درصورتیکه به هر دلیل از صفحه بازی\r\n خارج شوید، برنامه از سمت شما \r\nترک زمین را برای سرور ارسال می کند.",
+    "If you leave the game screen for any reason,\nthe game tells the server\nthat you left the match."};
 
 }  // namespace
 
@@ -29,6 +30,9 @@ ReferralPrize ReferralPrizeOf(const std::vector<RedisReferralCoins>& referralCoi
   for (const RedisReferralCoins& friendJoined : referralCoins) prize.coins += friendJoined.Coins;
   prize.text = std::to_string(prize.coins) + " سکه جایزه شما به خاطر \r\n دعوت از " + std::to_string(referralCoins.size()) +
                " دوست";
+  const std::size_t friends = referralCoins.size();
+  prize.englishText = std::to_string(prize.coins) + " coins for inviting\n" + std::to_string(friends) +
+                      (friends == 1 ? " friend" : " friends");
   return prize;
 }
 
@@ -48,7 +52,7 @@ void PopupManager::Start() {
   const std::vector<RedisReferralCoins>& unclaimed = GameManager::instance->playerExtra.UnclaimedReferralCoins;
   if (!unclaimed.empty()) {
     const ReferralPrize prize = ReferralPrizeOf(unclaimed);
-    ShowClaimPrize(prize.coins, prize.text);
+    ShowClaimPrize(prize.coins, prize.text, prize.englishText);
     shownReferralCount_ = unclaimed.size();
   }
   if (hasLostFocus) {
@@ -62,9 +66,8 @@ void PopupManager::Start() {
 void PopupManager::ShowClaimPrize(int coinCount, std::string_view text, std::string_view englishText) {
   pendingCoins_ = coinCount;
   shownReferralCount_ = 0;  // a prize shown over the invitation rewards leaves them for the next menu
-  const bool inEnglish = english && !englishText.empty();
-  ui::SetText(*claimCoinText, std::to_string(coinCount), ui::WritingOf(inEnglish));
-  ui::SetText(*claimText, inEnglish ? englishText : text, ui::WritingOf(inEnglish));
+  ui::SetText(*claimCoinText, std::to_string(coinCount), ui::WritingOf(english));
+  ui::SetText(*claimText, ui::EditionText{text, englishText}, english);
   claimPrizePopup->SetActive(true);
 }
 
@@ -120,7 +123,7 @@ void PopupManager::CheckForceUpdate() {
   GameManager* game = GameManager::instance;
   if (game == nullptr || !game->isForceUpdate || forceUpdatePopup == nullptr) return;
   game->isForceUpdate = false;
-  forceUpdatePopup->Show();
+  forceUpdatePopup->Show(english);
 }
 
 PopupManager& BuildPopupManager(engine::Node& parent, bool english) {
@@ -139,7 +142,7 @@ PopupManager& BuildPopupManager(engine::Node& parent, bool english) {
   ui::PushButton(card, "Claim", "button_green", {400, 150}, {0, -230}, engine::Color::White(),
                  english ? "Claim" : "دریافت", [&manager] { manager.ClaimPrize(); }, ui::WritingOf(english));
   popup.SetActive(false);
-  manager.presentPopup = &BuildPresentPopup(parent);
+  manager.presentPopup = &BuildPresentPopup(parent, english);
   manager.prizeListPopup = &BuildPrizeListPopup(parent, english);
   manager.prizeListPopup->referralPopup = &BuildReferralPopup(parent, english);
   manager.referralEntryPopup = &BuildReferralEntryPopup(parent, english);

@@ -24,6 +24,7 @@ class ReferralEntryPopup;
 struct ReferralPrize {
   int coins = 0;
   std::string text;
+  std::string englishText;
 };
 ReferralPrize ReferralPrizeOf(const std::vector<RedisReferralCoins>& referralCoins);
 

@@ -5,8 +5,8 @@
 
 namespace tarvix {
 
-void SorryPopup::ShowPopup(std::string_view text, std::function<void()> afterCloseAction) {
-  ui::SetText(*message, text);
+void SorryPopup::ShowPopup(const ui::EditionText& text, std::function<void()> afterCloseAction) {
+  ui::SetText(*message, text, english);
   afterClose_ = std::move(afterCloseAction);
   content->SetActive(true);
 }
@@ -16,17 +16,18 @@ void SorryPopup::ClosePopup() {
   if (afterClose_) afterClose_();
 }
 
-SorryPopup& BuildSorryPopup(engine::Node& parent) {
+SorryPopup& BuildSorryPopup(engine::Node& parent, bool english) {
   engine::Node& holder = parent.AddChild("SorryPopup");
   holder.drawOrder = 60;
   auto& popup = holder.AddComponent<SorryPopup>();
+  popup.english = english;
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {880, 660});
   card.AddComponent<PopupAnimation>();
   popup.message = &ui::Label(card, "Message", "", {760, 380}, {0, 70}, 52, ui::palette::kInk);
-  ui::PushButton(card, "Ok", "button_green", {400, 150}, {0, -220}, engine::Color::White(), "باشه",
-                 [&popup] { popup.ClosePopup(); });
+  ui::PushButton(card, "Ok", "button_green", {400, 150}, {0, -220}, engine::Color::White(), english ? "OK" : "باشه",
+                 [&popup] { popup.ClosePopup(); }, ui::WritingOf(english));
   content.SetActive(false);
   return popup;
 }

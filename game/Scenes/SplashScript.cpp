@@ -22,7 +22,7 @@ void SplashScript::Update() {
   if (game == nullptr || !game->isForceUpdate || forceUpdatePopup == nullptr) return;
   game->isForceUpdate = false;
   if (spinner) spinner->SetActive(false);
-  forceUpdatePopup->Show();
+  forceUpdatePopup->Show(ServerNamesEnglishEdition());
 }
 
 void SplashScript::LoadMainMenu() {

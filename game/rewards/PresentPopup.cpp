@@ -31,8 +31,8 @@ std::filesystem::path PresentPopup::CoverFile(int presentId) {
 
 void PresentPopup::ShowInformationPopup(const ClientPresent& present) {
   present_ = present;
-  ui::SetText(*titleText, present.Title);
-  ui::SetText(*descriptionText, present.Description);
+  ui::SetText(*titleText, present.Title, ui::WritingOf(english));
+  ui::SetText(*descriptionText, present.Description, ui::WritingOf(english));
   content->SetActive(true);
   LoadCover();
 }
@@ -73,19 +73,21 @@ void PresentPopup::LaunchExternalUrl() {
   }
   const auto claimed = keys::PrizeClaimed(present_.PresentId);
   if (present_.Gift > 0 && !Prefs::Get(claimed)) {
+    const std::string coins = std::to_string(present_.Gift);
     if (PopupManager::instance)
-      PopupManager::instance->ShowClaimPrize(present_.Gift,
-                                             "شما " + std::to_string(present_.Gift) + " سکه به عنوان هدیه \r\nدریافت نمودید");
+      PopupManager::instance->ShowClaimPrize(present_.Gift, "شما " + coins + " سکه به عنوان هدیه \r\nدریافت نمودید",
+                                             "You got " + coins + " coins\nas a gift");
     Prefs::Set(claimed, true);
     acted = true;
   }
   if (acted) HideInformationPopup();
 }
 
-PresentPopup& BuildPresentPopup(engine::Node& parent) {
+PresentPopup& BuildPresentPopup(engine::Node& parent, bool english) {
   engine::Node& holder = parent.AddChild("PresentPopup");
   holder.drawOrder = 52;
   auto& popup = holder.AddComponent<PresentPopup>();
+  popup.english = english;
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {920, 1200});
@@ -95,8 +97,8 @@ PresentPopup& BuildPresentPopup(engine::Node& parent) {
   ui::Picture(card, "Ribbon", "symbol_present", {150, 150}, {-360, 520});
   popup.titleText = &ui::Label(card, "Title", "", {820, 110}, {0, 20}, 62, ui::palette::kTitle, true);
   popup.descriptionText = &ui::Label(card, "Description", "", {820, 300}, {0, -170}, 42);
-  ui::PushButton(card, "Action", "button_green", {520, 150}, {0, -440}, Color::White(), "دریافت",
-                 [&popup] { popup.LaunchExternalUrl(); });
+  ui::PushButton(card, "Action", "button_green", {520, 150}, {0, -440}, Color::White(), english ? "Get it" : "دریافت",
+                 [&popup] { popup.LaunchExternalUrl(); }, ui::WritingOf(english));
   auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {390, 530}, Color::White(), "",
                                [&popup] { popup.HideInformationPopup(); });
   ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});

@@ -18,6 +18,7 @@ class PresentPopup : public engine::Component, public engine::SingleInstance<Pre
   engine::Text* titleText = nullptr;
   engine::Text* descriptionText = nullptr;
   engine::Image* cover = nullptr;
+  bool english = false;  // built for the English hub, whose presents the server writes in English
 
   void ShowInformationPopup(const ClientPresent& present);
   void LaunchExternalUrl();  // the action button: the link, the gift, or neither
@@ -35,6 +36,6 @@ class PresentPopup : public engine::Component, public engine::SingleInstance<Pre
   ClientPresent present_;
 };
 
-PresentPopup& BuildPresentPopup(engine::Node& parent);
+PresentPopup& BuildPresentPopup(engine::Node& parent, bool english);
 
 }  // namespace tarvix

@@ -15,8 +15,19 @@ namespace {
 
 using engine::Color;
 
-std::string Invitation(ReferralChannel channel) {
-  return ReferralShareText(channel, engine::Settings::Get("shareDownloadLink"));
+// What the share sheet shows over the invitation: its subject and the titles of the app choosers.
+struct ShareTitles {
+  const char* subject;
+  const char* chooser;
+  const char* telegramChooser;
+};
+constexpr ShareTitles kPersianTitles{"تارویکس", "ارسال با کدام اپ؟", "با کدام اپ؟"};
+constexpr ShareTitles kEnglishTitles{"Tarvix", "Send with which app?", "Which app?"};
+
+const ShareTitles& TitlesOf(bool english) { return english ? kEnglishTitles : kPersianTitles; }
+
+std::string Invitation(ReferralChannel channel, bool english) {
+  return ReferralShareText(channel, engine::Settings::Get("shareDownloadLink"), english);
 }
 
 }  // namespace
@@ -26,17 +37,22 @@ void ReferralPopup::Show() {
   content->SetActive(true);
 }
 
-void ReferralPopup::ShareWithChooser() { IntentManager::Share(Invitation(ReferralChannel::Chooser), "تارویکس", "ارسال با کدام اپ؟"); }
+void ReferralPopup::ShareWithChooser() {
+  const ShareTitles& titles = TitlesOf(english);
+  IntentManager::Share(Invitation(ReferralChannel::Chooser, english), titles.subject, titles.chooser);
+}
 
-void ReferralPopup::ShareReferralWithSms() { IntentManager::Sms(Invitation(ReferralChannel::Sms)); }
+void ReferralPopup::ShareReferralWithSms() { IntentManager::Sms(Invitation(ReferralChannel::Sms, english)); }
 
 void ReferralPopup::ShareReferralWithTelegram() {
-  IntentManager::Share(Invitation(ReferralChannel::Telegram), "", "با کدام اپ؟", {}, SocialNetworkType::Telegram);
+  IntentManager::Share(Invitation(ReferralChannel::Telegram, english), "", TitlesOf(english).telegramChooser, {},
+                       SocialNetworkType::Telegram);
 }
 
 void ReferralPopup::OnAllow() {
   const std::string card = (engine::ContentFolder() / "Pictures" / "share_card.png").string();
-  IntentManager::Share(Invitation(ReferralChannel::Telegram), "", "با کدام اپ؟", card, SocialNetworkType::Telegram);
+  IntentManager::Share(Invitation(ReferralChannel::Telegram, english), "", TitlesOf(english).telegramChooser, card,
+                       SocialNetworkType::Telegram);
 }
 
 void ReferralEntryPopup::VerifyReferralCode() {
@@ -49,6 +65,7 @@ ReferralPopup& BuildReferralPopup(engine::Node& parent, bool english) {
   engine::Node& holder = parent.AddChild("ReferralPopup");
   holder.drawOrder = 52;
   auto& popup = holder.AddComponent<ReferralPopup>();
+  popup.english = english;
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {920, 1100});

@@ -13,6 +13,7 @@ class ReferralPopup : public engine::Component, public engine::SingleInstance<Re
  public:
   engine::Node* content = nullptr;
   engine::Text* codeText = nullptr;
+  bool english = false;  // built for the English hub: its invitations are sent in English
 
   void Show();
   void Close() { content->SetActive(false); }

@@ -12,6 +12,13 @@ namespace {
 
 constexpr double kDaySeconds = 24 * 60 * 60;
 
+struct Reminder {
+  const char* title;
+  const char* message;
+};
+constexpr Reminder kPersianReminder{"اسپایدی با هدیه منتظر شماست", "با مراجعه به فروشگاه بازی جایزه خود را دریافت کنید"};
+constexpr Reminder kEnglishReminder{"Spidey has a gift for you", "Visit the shop to get your prize"};
+
 }  // namespace
 
 void SpiderScript::ShowSpider(bool istutorial) {
@@ -49,14 +56,16 @@ void SpiderScript::ClaimPrize() {
   game.player.CoinCount += kGiftCoins;
   game.player.Save();
   game.SetUiElements();
-  IntentManager::ScheduleNotif("اسپایدی با هدیه منتظر شماست", "با مراجعه به فروشگاه بازی جایزه خود را دریافت کنید", kDaySeconds);
+  const Reminder& reminder = english ? kEnglishReminder : kPersianReminder;
+  IntentManager::ScheduleNotif(reminder.title, reminder.message, kDaySeconds);
   DailyGift::MarkClaimed();
   if (MainMenuScript::instance) MainMenuScript::instance->SetShopButtonState();
 }
 
-SpiderScript& BuildSpider(engine::Node& shopPage, std::string_view caption) {
+SpiderScript& BuildSpider(engine::Node& shopPage, std::string_view caption, bool english) {
   engine::Node& holder = shopPage.AddChild("Spider");
   auto& script = holder.AddComponent<SpiderScript>();
+  script.english = english;
   engine::Node& spider = holder.AddChild("Body");
   spider.localPosition = {0, SpiderScript::kHiddenHeight, 0};
   script.spider = &spider;
@@ -70,7 +79,7 @@ SpiderScript& BuildSpider(engine::Node& shopPage, std::string_view caption) {
   engine::Node& prize = ui::Picture(spider, "Prize", "coin", {160, 160}, {0, -170}).node();
   script.prize = &prize;
   engine::Node& panel = ui::Picture(holder, "Panel", "caption_plate", {700, 120}, {0, -100}).node();
-  ui::Label(panel, "Text", caption, {660, 100}, {0, 4}, 48, engine::Color::White(), true);
+  ui::Label(panel, "Text", caption, {660, 100}, {0, 4}, 48, engine::Color::White(), true, ui::WritingOf(english));
   script.panel = &panel;
   spider.SetActive(false);
   prize.SetActive(false);

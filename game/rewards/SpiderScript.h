@@ -20,6 +20,7 @@ class SpiderScript : public engine::Component, public engine::SingleInstance<Spi
   engine::Node* prize = nullptr;
   engine::Node* panel = nullptr;
   engine::Button* button = nullptr;
+  bool english = false;  // built for the English hub: its reminder is in English
 
   void ShowSpider(bool istutorial);  // only when the daily gift is due, unless for the tutorial
   void HideSpider();
@@ -29,6 +30,6 @@ class SpiderScript : public engine::Component, public engine::SingleInstance<Spi
   void OnDestroy() override { ReleaseInstance(); }
 };
 
-SpiderScript& BuildSpider(engine::Node& shopPage, std::string_view caption);
+SpiderScript& BuildSpider(engine::Node& shopPage, std::string_view caption, bool english);
 
 }  // namespace tarvix

@@ -15,7 +15,19 @@ std::string AskFriendText(std::string_view downloadLink, std::string_view referr
   return text;
 }
 
-std::string ReferralShareText(ReferralChannel channel, std::string_view downloadLink) {
+namespace {
+
+// The English edition's invitations, the SMS a shorter one; the link follows on its own line.
+std::string EnglishInvitation(ReferralChannel channel) {
+  if (channel == ReferralChannel::Sms) return "Have you seen Tarvix, the new word game? It's great fun.\nDownload it here:\n";
+  return "Tarvix is a great word game, and it has online matches too! Install it now so we can play "
+         "together.\nHere's the download link:\n";
+}
+
+}  // namespace
+
+std::string ReferralShareText(ReferralChannel channel, std::string_view downloadLink, bool english) {
+  if (english) return EnglishInvitation(channel) += downloadLink;
   std::string text;
   switch (channel) {
     case ReferralChannel::Chooser:

@@ -11,8 +11,9 @@ enum class ReferralChannel { Chooser, Sms, Telegram };
 
 // The ask-a-friend text; with a referral code the code follows on its own line.
 std::string AskFriendText(std::string_view downloadLink, std::string_view referralCode);
-// The invitation of the referral popup for one channel.
-std::string ReferralShareText(ReferralChannel channel, std::string_view downloadLink);
+// The invitation of the referral popup for one channel, in the English edition's words when
+// `english` is set.
+std::string ReferralShareText(ReferralChannel channel, std::string_view downloadLink, bool english = false);
 // An SMS body: the message, and the url on a new line when there is one.
 std::string SmsBody(std::string_view message, std::string_view url);
 // Percent-escapes everything but unreserved characters, as a URL's query wants.

@@ -37,6 +37,15 @@ void SetText(engine::Text& label, std::string_view text, Writing writing) {
   label.text = std::string(text);
 }
 
+void SetText(engine::Text& label, const EditionText& text, bool english) {
+  if (english && !text.english.empty()) {
+    SetText(label, text.english, Writing::English);
+    return;
+  }
+  label.rightToLeft = true;  // the same label may have shown an English text before
+  SetText(label, text.persian, Writing::Persian);
+}
+
 engine::Text& Label(Node& parent, std::string name, std::string_view text, Vec2 size, Vec2 position,
                     float fontSize, Color color, bool bold, Writing writing) {
   auto& label = Placed(parent, std::move(name), size, position).AddComponent<engine::Text>();

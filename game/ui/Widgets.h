@@ -47,6 +47,16 @@ engine::Text& Label(engine::Node& parent, std::string name, std::string_view tex
 // Sets a label's text; an English text also lays its lines out from the left.
 void SetText(engine::Text& label, std::string_view text, Writing writing = Writing::Persian);
 
+// A text in each edition's language.
+struct EditionText {
+  std::string_view persian;
+  std::string_view english;
+};
+
+// Sets a label to the English text in the English edition, written as English, and to the
+// Persian text otherwise; a text with no English wording shows its Persian one there too.
+void SetText(engine::Text& label, const EditionText& text, bool english);
+
 // A button drawn as a picture (or a rounded tinted block) with an optional caption.
 engine::Button& PushButton(engine::Node& parent, std::string name, std::string picture, engine::Vec2 size,
                            engine::Vec2 position, engine::Color tint, std::string_view caption,

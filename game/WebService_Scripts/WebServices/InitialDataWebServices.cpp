@@ -18,8 +18,9 @@
 namespace tarvix {
 namespace {
 
-constexpr std::string_view kServerUpdatingText =
-    "با عرض پوزش سرور بازی در حال بروزرسانی \r\n است لطفا چند دقیقه دیگر برای بازی \r\n در بخش آنلاین تلاش کنید";
+constexpr ui::EditionText kServerUpdatingText{
+    "با عرض پوزش سرور بازی در حال بروزرسانی \r\n است لطفا چند دقیقه دیگر برای بازی \r\n در بخش آنلاین تلاش کنید",
+    "Sorry, the game server is being updated.\nPlease try the online area again\nin a few minutes."};
 
 bool OnScreen(std::string_view scene) { return engine::Runtime::Current().scenes().activeSceneName() == scene; }
 

@@ -28,8 +28,9 @@ constexpr std::string_view kGuestPrefix = "User@";
 constexpr int kGuestPasswordLength = 16;
 constexpr AccountText kConnectionErrorText{"ارتباط با سرور با مشکل مواجه شده است، لطفا دوباره تلاش نمایید",
                                            "Could not reach the server, please try again"};
-constexpr std::string_view kDuplicateDeviceText =
-    "ثبت نام با موفقیت انجام شد \r\n کد دعوت برای این دستگاه قبلا استفاده شده است،\r\nبنابراین هدیه ای از این بابت دریافت نمی کنید";
+constexpr AccountText kDuplicateDeviceText{
+    "ثبت نام با موفقیت انجام شد \r\n کد دعوت برای این دستگاه قبلا استفاده شده است،\r\nبنابراین هدیه ای از این بابت دریافت نمی کنید",
+    "You're signed up!\nAn invitation code was used on this device before,\nso there is no gift for it this time."};
 
 GameManager& Game() { return *GameManager::instance; }
 
