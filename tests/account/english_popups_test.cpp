@@ -1,8 +1,14 @@
 // The popups of the English hub speak English, left to right with Latin digits, while the
 // Persian hub's popups stay as they were.
+#include "Popup_Scripts/ForceUpdatePopup.h"
 #include "Popup_Scripts/SettingsPopup.h"
+#include "engine/platform/null_platform.h"
 #include "rewards/DailyGift.h"
+#include "rewards/PresentPopup.h"
 #include "rewards/PrizeListPopup.h"
+#include "rewards/ReferralPopup.h"
+#include "rewards/SpiderScript.h"
+#include "social/ShareTexts.h"
 #include "tests/account/account_fixture.h"
 
 namespace tarvix::testing {
@@ -56,6 +62,13 @@ constexpr PopupCaption kCaptions[] = {
     {"login", "Canvas/LoginPopup/Content/Card/Title", "Log in", "ورود"},
     {"login", "Canvas/LoginPopup/Content/Card/Accept/Caption", "Log in", "ورود"},
     {"login", "Canvas/LoginPopup/Content/Card/Switch/Caption", "No account? Sign up", "حساب نداری؟ ثبت نام کن"},
+    {"present", "Canvas/PresentPopup/Content/Card/Action/Caption", "Get it", "دریافت"},
+    {"message", "Canvas/SorryPopup/Content/Card/Ok/Caption", "OK", "باشه"},
+    {"forced update", "Canvas/ForceUpdatePopup/Content/Card/Title", "A new version is out", "نسخه تازه آمده است"},
+    {"forced update", "Canvas/ForceUpdatePopup/Content/Card/Text", "Install the new Tarvix\nto keep playing",
+     "برای ادامه بازی، نسخه تازه تارویکس را نصب کنید"},
+    {"forced update", "Canvas/ForceUpdatePopup/Content/Card/Update/Caption", "Update", "بروزرسانی"},
+    {"shop", "Canvas/MainPanel/Pages/ShopPage/Spider/Panel/Text", "Take today's gift", "هدیه امروزت را بگیر!"},
 };
 
 TEST_F(EnglishPopupsTest, EachPopupOfTheEnglishHubReadsInEnglishAndThePersianHubsInPersian) {
@@ -71,6 +84,15 @@ TEST_F(EnglishPopupsTest, EachPopupOfTheEnglishHubReadsInEnglishAndThePersianHub
       if (popup == "friend's code") PopupManager::instance->ShowReferralEntryPopup();
       if (popup == "sign-up") Signup().Show();
       if (popup == "login") Signup().SwitchToLogin();
+      if (popup == "present") {
+        InitialDataWebServices::result.Presents = {ClientPresent{.PresentId = 4, .Title = "Spring"}};
+        PopupManager::instance->NewsButton_Clicked();
+      }
+      if (popup == "message") SorryPopup::instance->ShowPopup("");
+      if (popup == "forced update") {
+        Game().isForceUpdate = true;
+        PopupManager::instance->CheckForceUpdate();
+      }
       runtime.AdvanceFrames(1);
       const engine::Text& text = Caption(caption.path);
       EXPECT_EQ(text.text, english ? std::string(caption.english) : Shown(caption.persian));
@@ -81,6 +103,121 @@ TEST_F(EnglishPopupsTest, EachPopupOfTheEnglishHubReadsInEnglishAndThePersianHub
     EXPECT_EQ(PrizeListPopup::instance->redeemField->placeholder,
               english ? std::string(kEnglishRedeemPlaceholder) : Shown(kPersianRedeemPlaceholder));
   }
+}
+
+// Messages the hub fills in as it runs: its start-up popups, a present's gift, its notices.
+struct HubMessage {
+  const char* what;
+  void (*beforeTheHubOpens)(GameManager&);
+  void (*onTheHub)(MainMenuScript&);
+  engine::Text* (*label)();
+  const char* english;  // nullptr: a message with Persian words only
+  const char* persian;
+};
+
+engine::Text* SorryText() { return SorryPopup::instance->message; }
+engine::Text* ClaimText() { return PopupManager::instance->claimText; }
+
+const HubMessage kMessages[] = {
+    {"left the match", [](GameManager&) { PopupManager::hasLostFocus = true; }, [](MainMenuScript&) {}, SorryText,
+     "If you leave the game screen for any reason,\nthe game tells the server\nthat you left the match.",
+     "درصورتیکه به هر دلیل از صفحه بازی\r\n خارج شوید، برنامه از سمت شما \r\nترک زمین را برای سرور ارسال می کند."},
+    {"friends who joined",
+     [](GameManager& game) { game.playerExtra.UnclaimedReferralCoins = {{"a", 50}, {"b", 50}, {"c", 50}}; },
+     [](MainMenuScript&) {}, ClaimText, "150 coins for inviting\n3 friends", "150 سکه جایزه شما به خاطر \r\n دعوت از 3 دوست"},
+    {"one friend who joined", [](GameManager& game) { game.playerExtra.UnclaimedReferralCoins = {{"a", 100}}; },
+     [](MainMenuScript&) {}, ClaimText, "100 coins for inviting\n1 friend", "100 سکه جایزه شما به خاطر \r\n دعوت از 1 دوست"},
+    {"a present's gift", [](GameManager&) { Prefs::Set(keys::PrizeClaimed(7), false); },
+     [](MainMenuScript&) {
+       InitialDataWebServices::result.Presents = {ClientPresent{.PresentId = 7, .Gift = 30}};
+       PopupManager::instance->NewsButton_Clicked();
+       PresentPopup::instance->LaunchExternalUrl();
+     },
+     ClaimText, "You got 30 coins\nas a gift", "شما 30 سکه به عنوان هدیه \r\nدریافت نمودید"},
+    {"online comes later", [](GameManager&) {}, [](MainMenuScript& menu) { menu.OnlinePlayOnPointerDown(); }, SorryText,
+     "Online play comes\nwith the next update", "بخش آنلاین بازی در آپدیت بعدی \nاضافه خواهد شد"},
+    {"Persian words only, after an English message", [](GameManager&) { PopupManager::hasLostFocus = true; },
+     [](MainMenuScript&) { SorryPopup::instance->ShowPopup("این بخش فعلاً مرحله‌ای ندارد"); }, SorryText, nullptr,
+     "این بخش فعلاً مرحله‌ای ندارد"},
+};
+
+TEST_F(EnglishPopupsTest, TheHubsMessagesReadInItsEditionsLanguage) {
+  for (const bool english : {true, false}) {
+    for (const HubMessage& message : kMessages) {
+      SCOPED_TRACE(std::string(english ? "English hub: " : "Persian hub: ") + message.what);
+      message.beforeTheHubOpens(Game());
+      MainMenuScript& menu = Hub(english);
+      message.onTheHub(menu);
+      const engine::Text& text = *message.label();
+      const bool inEnglish = english && message.english != nullptr;
+      EXPECT_EQ(text.text, inEnglish ? std::string(message.english) : Shown(message.persian));
+      EXPECT_EQ(text.rightToLeft, !inEnglish);
+      Game().playerExtra.UnclaimedReferralCoins.clear();
+    }
+  }
+}
+
+TEST_F(EnglishPopupsTest, TheEnglishHubSendsItsInvitationsAndTheSpidersReminderInEnglish) {
+  WriteContent("settings.json", R"({"shareDownloadLink": "https://tarvix.example/dl"})");
+  engine::Settings::Reload();
+  const std::string link = "https://tarvix.example/dl";
+  Game().playerExtra.ReferralCode = "K7PM2QXA";
+  MainMenuScript& menu = Hub(true);
+  ReferralPopup& invite = *PrizeListPopup::instance->referralPopup;
+  invite.ShareWithChooser();
+  invite.ShareReferralWithTelegram();
+  invite.ShareReferralWithSms();
+  auto& sharer = static_cast<engine::RecordingSharer&>(*engine::CurrentPlatform().sharing);
+  ASSERT_EQ(sharer.shared.size(), 2u);
+  EXPECT_EQ(sharer.shared[0].subject, "Tarvix");
+  EXPECT_EQ(sharer.shared[0].chooserTitle, "Send with which app?");
+  EXPECT_EQ(sharer.shared[1].chooserTitle, "Which app?");
+  for (const engine::ShareRequest& shared : sharer.shared) {
+    EXPECT_TRUE(shared.text.starts_with("Tarvix is a great word game")) << shared.text;
+    EXPECT_TRUE(shared.text.ends_with(":\n" + link)) << "the link on its own line";
+  }
+  ASSERT_EQ(sharer.sms.size(), 1u);
+  EXPECT_NE(sharer.sms[0].find("Have you seen Tarvix"), std::string::npos);
+  EXPECT_TRUE(sharer.sms[0].ends_with("\n" + link));
+
+  menu.ShopButtonClicked();
+  ASSERT_TRUE(SpiderScript::instance->button->interactable) << "the first day's spider is due";
+  SpiderScript::instance->ClaimPrize();
+  auto& notifier = static_cast<engine::RecordingNotifier&>(*engine::CurrentPlatform().notifications);
+  ASSERT_FALSE(notifier.scheduled.empty());
+  EXPECT_EQ(notifier.scheduled.back().title, "Spidey has a gift for you");
+  EXPECT_EQ(notifier.scheduled.back().text, "Visit the shop to get your prize");
+}
+
+TEST_F(EnglishPopupsTest, TheServersNoticesReachTheEnglishHubInEnglish) {
+  GameServer server(data);
+  const RegisterResult inviter = OtherDevicesAccount("Inviter");
+  const RegisterResult secondInviter = OtherDevicesAccount("Inviter2");
+  Game().player.CookieModeFaCompletedLevels = {"f04-0"};  // the friend has played, so the inviter earns
+  Game().player.Save();
+  MainMenuScript& menu = Hub(true);
+  for (const auto& [name, code] : {std::pair{"Newbie", inviter.ReferralCode}, std::pair{"Another", secondInviter.ReferralCode}}) {
+    Game().player.UserName = "";
+    Game().playerExtra.UserToken = "";
+    Signup().Show();
+    Type(Signup(), name, "secret12");
+    Signup().referralText->SetText(code);
+    Signup().SignUp_Clicked();
+    Settle();
+  }
+  ASSERT_EQ(Game().player.UserName, "Another");
+  ASSERT_TRUE(SorryPopup::instance->content->activeSelf()) << "a second invitation code on this device";
+  EXPECT_EQ(SorryText()->text,
+            "You're signed up!\nAn invitation code was used on this device before,\nso there is no gift for it this time.");
+  EXPECT_FALSE(SorryText()->rightToLeft);
+  SorryPopup::instance->ClosePopup();
+
+  InitialDataWebServices::result = {};
+  Game().playerExtra.UserToken = "a-token-the-server-never-gave";
+  menu.LoadOnlineMode();
+  Settle();
+  ASSERT_TRUE(SorryPopup::instance->content->activeSelf());
+  EXPECT_EQ(SorryText()->text, "Sorry, the game server is being updated.\nPlease try the online area again\nin a few minutes.");
 }
 
 TEST_F(EnglishPopupsTest, TheEnglishSettingsNameTheAccountAndTheSoundAsItChanges) {
