@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kBoardTop = 10;
 constexpr int kBoardAround = 2;
+// A client acknowledges the rewards answered since its last answer: a few, the daily cap bounds
+// them. Far more is not a client of this game.
+constexpr std::size_t kMostAcknowledgedRewards = 1000;
 
 void KeepProgress(HandlerContext& context, const Account& account, const Progress& progress) {
   if (progress.lastCoins != account.lastCoins || progress.lastStages != account.lastStages ||
@@ -47,7 +50,13 @@ engine::Json HandleGetInitialData(HandlerContext& context, const engine::Json& r
   GetInitialDataResult result;
   result.Presents = snapshot->presents;
   // Most players have none waiting, and the account's read already says so.
-  if (account->referralCoinsWaiting) result.ReferralCoins = context.store.TakeReferralCoins(account->id);
+  if (const auto& acknowledged = input.ReceivedReferrals) {
+    if (acknowledged->size() > kMostAcknowledgedRewards) return RefuseInitialData(MessageType::InvalidData, settings);
+    if (account->referralCoinsWaiting || !acknowledged->empty())
+      result.ReferralCoins = context.store.UnacknowledgedReferralCoins(account->id, *acknowledged);
+  } else if (account->referralCoinsWaiting) {
+    result.ReferralCoins = context.store.TakeReferralCoins(account->id);
+  }
   result.League = LeagueOf(account->cookies);
   result.GameWord = StoredGameWord(*account);
   result.ReferralCode = account->referralCode;

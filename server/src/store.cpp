@@ -280,16 +280,46 @@ void Store::SaveProgress(int64_t id, const Progress& p) {
   });
 }
 
+// Only friends who have played (finished a level or a match) have earned their reward.
+constexpr std::string_view kEarnedReferralCoins =
+    "inviter_id = $1 AND delivered = 0 AND (invitee_id IS NULL OR "
+    "invitee_id IN (SELECT id FROM accounts WHERE last_stages <> '' OR match_count > 0))";
+
+std::vector<RedisReferralCoins> ReadReferralCoins(const SqlRows& rows) {
+  std::vector<RedisReferralCoins> coins;
+  for (const SqlRow& row : rows) coins.push_back({row.Text(0), static_cast<int>(row.Int(1)), row.Int(2)});
+  std::sort(coins.begin(), coins.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+  return coins;
+}
+
 std::vector<RedisReferralCoins> Store::TakeReferralCoins(int64_t inviterId) {
   return Write(pool_, commits_.get(), [&](SqlConnection& c) {
-    std::vector<RedisReferralCoins> coins;
     SqlTransaction transaction(c);
-    // Only friends who have played (finished a level or a match) have earned their reward.
-    for (const SqlRow& row : c.Query(
-             "UPDATE referral_coins SET delivered = 1 WHERE inviter_id = $1 AND delivered = 0 AND (invitee_id IS NULL OR "
-             "invitee_id IN (SELECT id FROM accounts WHERE last_stages <> '' OR match_count > 0)) RETURNING friend_name, coins",
-             {inviterId}))
-      coins.push_back({row.Text(0), static_cast<int>(row.Int(1))});
+    auto coins = ReadReferralCoins(c.Query("UPDATE referral_coins SET delivered = 1 WHERE " + std::string(kEarnedReferralCoins) +
+                                               " RETURNING friend_name, coins, id",
+                                           {inviterId}));
+    transaction.Commit();
+    return coins;
+  });
+}
+
+std::vector<RedisReferralCoins> Store::UnacknowledgedReferralCoins(int64_t inviterId, const std::vector<int64_t>& acknowledged) {
+  // A fixed number of ids per statement (the last repeated), so each connection prepares one text.
+  constexpr std::size_t kIdsPerStatement = 16;
+  static const std::string acknowledge = [] {
+    std::string sql = "UPDATE referral_coins SET delivered = 1 WHERE inviter_id = $1 AND id IN (";
+    for (std::size_t i = 0; i < kIdsPerStatement; ++i) sql += (i ? ", $" : "$") + std::to_string(i + 2);
+    return sql + ")";
+  }();
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
+    SqlTransaction transaction(c);
+    for (std::size_t first = 0; first < acknowledged.size(); first += kIdsPerStatement) {
+      SqlParams params(kIdsPerStatement + 1, SqlParam(inviterId));
+      for (std::size_t i = 0; i < kIdsPerStatement; ++i) params[i + 1] = SqlParam(acknowledged[std::min(first + i, acknowledged.size() - 1)]);
+      c.Query(acknowledge, params);
+    }
+    auto coins = ReadReferralCoins(
+        c.Query("SELECT friend_name, coins, id FROM referral_coins WHERE " + std::string(kEarnedReferralCoins), {inviterId}));
     transaction.Commit();
     return coins;
   });

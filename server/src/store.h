@@ -138,6 +138,9 @@ class Store {
   void SaveProgress(int64_t id, const Progress& progress);
   // Each reward is answered once. It takes the write lock: look at referralCoinsWaiting first.
   std::vector<RedisReferralCoins> TakeReferralCoins(int64_t inviterId);
+  // For clients that acknowledge: marks the inviter's rewards numbered `acknowledged` delivered,
+  // then lists the earned ones still waiting, which stay waiting until acknowledged.
+  std::vector<RedisReferralCoins> UnacknowledgedReferralCoins(int64_t inviterId, const std::vector<int64_t>& acknowledged);
   void AddOwnedItem(int64_t id, ItemType type, int index);               // no duplicates
   void SetGameWord(int64_t id, const std::string& gameWordJson);
   std::vector<Account> ListAccounts(int limit, int offset);

@@ -7,6 +7,7 @@
 #include "rewards/PrizeListPopup.h"
 #include "rewards/SpiderScript.h"
 #include "tests/account/account_fixture.h"
+#include "tests/server/test_databases.h"
 
 namespace tarvix::testing {
 namespace {
@@ -188,8 +189,11 @@ TEST_F(GiftsTest, FriendsWhoJoinedArePaidAsOneSum) {
 }
 
 // Invitation rewards against the real server, which hands each over in one initial-data answer only.
-class InvitationRewardsTest : public GiftsTest {
+// On each store: SQLite, and PostgreSQL when TARVIX_TEST_PG names one.
+class InvitationRewardsTest : public GiftsTest, public ::testing::WithParamInterface<std::string> {
  protected:
+  void SetUp() override { TARVIX_SKIP_WITHOUT(database); }
+
   // A friend on another device signs up, enters this player's invitation code and plays.
   void FriendJoins(const std::string& friendName) {
     const RegisterResult account = OtherDevicesAccount(friendName);
@@ -218,11 +222,36 @@ class InvitationRewardsTest : public GiftsTest {
     runtime.AdvanceFrames(2);
   }
   static std::size_t StoredUnclaimed() { return StoredJson("playerExtra").at("UnclaimedReferralCoins").size(); }
+  static std::size_t StoredUnacknowledged() { return StoredJson("playerExtra").at("ReceivedReferrals").size(); }
 
-  GameServer server{data};
+  // This device's initial-data request through the game's request layer, its answer kept from
+  // the game: as if lost on the way back.
+  std::optional<engine::HttpResponse> InterceptedAnswer() {
+    std::optional<engine::HttpResponse> answer;
+    RequestManager::SendRequest(InitialDataWebServices::MakeInput(Game()), *RequestManager::GetWebService(WebServiceName::GetInitialData),
+                                [&](const WebRequest&, const std::optional<engine::HttpResponse>& response) { answer = response; });
+    Settle();
+    EXPECT_TRUE(answer && answer->IsSuccess());
+    return answer;
+  }
+  // Opens the menu, expects the claim popup with `coins` and claims them.
+  void ClaimOnTheMenu(int coins, bool firstOpening = true) {
+    firstOpening ? (void)Menu() : OpenMenuAgain();
+    ASSERT_TRUE(Claiming());
+    EXPECT_EQ(Popups().claimCoinText->text, Shown(std::to_string(coins)));
+    Popups().ClaimPrize();
+  }
+  void ExpectNothingMoreToClaim() {
+    AskInitialData();
+    OpenMenuAgain();
+    EXPECT_FALSE(Claiming());
+  }
+
+  std::string database = DatabaseFor(GetParam(), data);
+  GameServer server{data, engine::Json::object(), TARVIX_CONTENT_DIR "/Levels/online-levels-fa.json", database};
 };
 
-TEST_F(InvitationRewardsTest, RewardsFromAnswersInARowAreAllPaidOnceWhenTheMenuOpens) {
+TEST_P(InvitationRewardsTest, RewardsFromAnswersInARowAreAllPaidOnceWhenTheMenuOpens) {
   RegisterHere("Sara");
   FriendJoins("Nima");
   AskInitialData();
@@ -245,7 +274,7 @@ TEST_F(InvitationRewardsTest, RewardsFromAnswersInARowAreAllPaidOnceWhenTheMenuO
   EXPECT_EQ(Game().player.CoinCount, coins + 200);
 }
 
-TEST_F(InvitationRewardsTest, UnclaimedRewardsOutliveARestartAndAPopupShownOverThem) {
+TEST_P(InvitationRewardsTest, UnclaimedRewardsOutliveARestartAndAPopupShownOverThem) {
   RegisterHere("Sara");
   FriendJoins("Nima");
   AskInitialData();
@@ -273,6 +302,65 @@ TEST_F(InvitationRewardsTest, UnclaimedRewardsOutliveARestartAndAPopupShownOverT
   EXPECT_EQ(Game().player.CoinCount, coins + 130);
   EXPECT_EQ(StoredUnclaimed(), 0u);
 }
+
+TEST_P(InvitationRewardsTest, ARewardWhoseAnswerIsLostComesAgainAndIsPaidOnce) {
+  RegisterHere("Sara");
+  FriendJoins("Nima");
+  InterceptedAnswer();
+  EXPECT_EQ(StoredUnclaimed(), 0u);
+
+  AskInitialData();
+  ASSERT_EQ(StoredUnclaimed(), 1u) << "the server sends it again until it is acknowledged";
+  const int coins = Game().player.CoinCount;
+  ClaimOnTheMenu(100);
+  EXPECT_EQ(Game().player.CoinCount, coins + 100);
+
+  // The acknowledgement reaches the server, its answer does not: the next request repeats it.
+  EXPECT_EQ(StoredUnacknowledged(), 1u);
+  InterceptedAnswer();
+  EXPECT_EQ(StoredUnacknowledged(), 1u);
+  AskInitialData();
+  EXPECT_EQ(StoredUnacknowledged(), 0u);
+  ExpectNothingMoreToClaim();
+  EXPECT_EQ(Game().player.CoinCount, coins + 100);
+}
+
+TEST_P(InvitationRewardsTest, AnAnswerHandledTwiceStoresItsRewardsOnce) {
+  RegisterHere("Sara");
+  FriendJoins("Nima");
+  FriendJoins("Omid");
+  const auto answer = InterceptedAnswer();
+  InitialDataWebServices::HandleAnswer(answer);
+  InitialDataWebServices::HandleAnswer(answer);
+  EXPECT_EQ(StoredUnclaimed(), 2u);
+  const int coins = Game().player.CoinCount;
+  ClaimOnTheMenu(200);
+
+  // Once more after the claim, before the server has heard of it.
+  InitialDataWebServices::HandleAnswer(answer);
+  EXPECT_EQ(StoredUnclaimed(), 0u);
+  ExpectNothingMoreToClaim();
+  EXPECT_EQ(Game().player.CoinCount, coins + 200);
+}
+
+TEST_P(InvitationRewardsTest, AClientThatDoesNotAcknowledgeHasEachRewardOnce) {
+  RegisterHere("Sara");
+  FriendJoins("Nima");
+  // The request of an older client, without the acknowledgement member.
+  engine::Json older = InitialDataWebServices::MakeInput(Game());
+  older.erase("ReceivedReferrals");
+  older["UserToken"] = *Game().playerExtra.UserToken;
+  older["Version"] = 1.0;
+  const auto rewards = Post(WebServiceName::GetInitialData, older).at("ReferralCoins");
+  ASSERT_EQ(rewards.size(), 1u);
+  EXPECT_EQ(rewards[0].at("UserName"), "Nima");
+
+  AskInitialData();
+  EXPECT_EQ(StoredUnclaimed(), 0u) << "answered once means delivered";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, InvitationRewardsTest, ::testing::Values("sqlite", "postgres"),
+                         [](const ::testing::TestParamInfo<std::string>& store) { return store.param; });
 
 }  // namespace
 }  // namespace tarvix::testing

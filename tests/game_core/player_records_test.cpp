@@ -40,7 +40,7 @@ TEST_F(GameTest, FirstStartStoresBothRecordsWithTheirDefaultsBeforeAnyScreen) {
 
   // The extra record was first stored as the game manager held it, so its texts stay null.
   EXPECT_EQ(StoredJson("playerExtra").dump(),
-            R"({"JellyModeFaCompletedLevels":null,"JellyModeEnCompletedLevels":null,"JellyModeLang":0,"Energy":0,"ReferralCode":null,"UserToken":null,"UnclaimedReferralCoins":[]})");
+            R"({"JellyModeFaCompletedLevels":null,"JellyModeEnCompletedLevels":null,"JellyModeLang":0,"Energy":0,"ReferralCode":null,"UserToken":null,"UnclaimedReferralCoins":[],"ReceivedReferrals":[]})");
   EXPECT_FALSE(game.playerExtra.ReferralCode.has_value());
   EXPECT_FALSE(game.playerExtra.UserToken.has_value());
 }

@@ -165,10 +165,28 @@ TEST_P(AccountTest, InvitationCodeCreditsTheInviterOncePerDevice) {
   played.LastStages = "cookie-fa-3";
   ASSERT_EQ(Call<GetInitialDataResult>(WebServiceName::GetInitialData, played).Message, "Successful");
   client.SetToken(inviterToken);
-  const auto first = InitialData("inviter-install");
+  const auto acknowledging = [&](std::vector<int64_t> ids) {
+    GetInitialDataInput input;
+    input.ClientCode = "inviter-install";
+    input.ReceivedReferrals = std::move(ids);
+    return Call<GetInitialDataResult>(WebServiceName::GetInitialData, input);
+  };
+  const auto first = acknowledging({});
   ASSERT_EQ(first.ReferralCoins.size(), 1u);
   EXPECT_EQ(first.ReferralCoins[0].UserName, "friend");
   EXPECT_EQ(first.ReferralCoins[0].Coins, 100);
+  const int64_t reward = first.ReferralCoins[0].Id;
+  EXPECT_EQ(acknowledging({}).ReferralCoins, first.ReferralCoins) << "sent again until acknowledged";
+  EXPECT_EQ(acknowledging(std::vector<int64_t>(1001, reward)).Message, "InvalidData");
+
+  // Another player acknowledging it takes nothing from the inviter.
+  client.SetToken(friendToken);
+  GetInitialDataInput stranger = played;
+  stranger.ReceivedReferrals = std::vector<int64_t>{reward};
+  ASSERT_EQ(Call<GetInitialDataResult>(WebServiceName::GetInitialData, stranger).Message, "Successful");
+  client.SetToken(inviterToken);
+  EXPECT_EQ(acknowledging({}).ReferralCoins.size(), 1u) << "only the inviter acknowledges its rewards";
+  EXPECT_TRUE(acknowledging({reward}).ReferralCoins.empty()) << "acknowledged before this answer";
   EXPECT_TRUE(InitialData("inviter-install").ReferralCoins.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "WebService_Scripts/WebServices/InitialDataWebServices.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -75,13 +76,27 @@ void ForgetCredentials(GameManager& game) {
   game.player.Save();
 }
 
-// Rewards join the unclaimed ones: the server will not send them again, and a later answer
-// replaces `result` before the menu's popup may have shown them.
-void TakeStanding(GameManager& game, const GetInitialDataResult& answer) {
+bool Contains(const std::vector<int64_t>& ids, int64_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// Rewards join the unclaimed ones, since a later answer replaces `result` before the menu's popup
+// may have shown them. The server sends a reward until an answer to its acknowledgement comes, so
+// one may arrive again: it is stored once, by its number (older servers number none and send each
+// once). `acknowledged` are the numbers the request carried: this answer shows the server has them.
+void TakeStanding(GameManager& game, const GetInitialDataResult& answer, const std::vector<int64_t>& acknowledged) {
   game.player.ZerandiCount = answer.Cookies;
   game.playerExtra.ReferralCode = answer.ReferralCode;
+  auto& received = game.playerExtra.ReceivedReferrals;
+  std::erase_if(received, [&](int64_t id) { return Contains(acknowledged, id); });
   auto& unclaimed = game.playerExtra.UnclaimedReferralCoins;
-  unclaimed.insert(unclaimed.end(), answer.ReferralCoins.begin(), answer.ReferralCoins.end());
+  for (const RedisReferralCoins& reward : answer.ReferralCoins) {
+    if (reward.Id != 0) {
+      const bool stored = Contains(received, reward.Id) ||
+                          std::any_of(unclaimed.begin(), unclaimed.end(), [&](const auto& kept) { return kept.Id == reward.Id; });
+      if (stored) continue;
+      received.push_back(reward.Id);
+    }
+    unclaimed.push_back(reward);
+  }
   game.player.Save();
 }
 
@@ -90,8 +105,12 @@ void TakeStanding(GameManager& game, const GetInitialDataResult& answer) {
 void InitialDataWebServices::GetInitialData(bool thenOnline, std::function<void()> afterAnswer) {
   gotoOnline = thenOnline;
   afterInitialAction = std::move(afterAnswer);
-  RequestManager::SendRequest(MakeInput(*GameManager::instance), *RequestManager::GetWebService(WebServiceName::GetInitialData),
-                              [](const WebRequest&, const std::optional<engine::HttpResponse>& response) { HandleAnswer(response); });
+  GetInitialDataInput input = MakeInput(*GameManager::instance);
+  std::vector<int64_t> acknowledged = input.ReceivedReferrals.value_or(std::vector<int64_t>{});
+  RequestManager::SendRequest(std::move(input), *RequestManager::GetWebService(WebServiceName::GetInitialData),
+                              [acknowledged = std::move(acknowledged)](const WebRequest&, const std::optional<engine::HttpResponse>& response) {
+                                HandleAnswer(response, acknowledged);
+                              });
 }
 
 void InitialDataWebServices::RegisterWithGameManager() {
@@ -105,10 +124,12 @@ GetInitialDataInput InitialDataWebServices::MakeInput(GameManager& game) {
   input.ClientCode = game.CheckClientCode();
   input.StoryEpisodeNumber = Prefs::Get(keys::currentEpisode);
   input.Hl = Prefs::Get(keys::Hl);
+  input.ReceivedReferrals = game.playerExtra.ReceivedReferrals;
   return input;
 }
 
-void InitialDataWebServices::HandleAnswer(const std::optional<engine::HttpResponse>& response) {
+void InitialDataWebServices::HandleAnswer(const std::optional<engine::HttpResponse>& response,
+                                          const std::vector<int64_t>& acknowledged) {
   HideMainMenuLoading();
   std::optional<Answer> answer;
   if (response && response->IsSuccess()) answer = ReadAnswer(response->body);
@@ -131,7 +152,7 @@ void InitialDataWebServices::HandleAnswer(const std::optional<engine::HttpRespon
   }
   // A refusal carries no standing of its own; taking it would zero the player's.
   if (!answer->hasError) {
-    TakeStanding(game, result);
+    TakeStanding(game, result, acknowledged);
     if (gotoOnline) {
       if (MainMenuScript::instance) MainMenuScript::instance->LoadOnlineMode();
     } else if (!result.Presents.empty()) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "WebService_Scripts/Models/Input/DataInputs.h"
 #include "WebService_Scripts/Models/Result/InitialDataResults.h"
@@ -30,8 +32,10 @@ class InitialDataWebServices {
   // Lets the start-up screen and the game manager's coin ceiling send this request.
   static void RegisterWithGameManager();
 
-  static GetInitialDataInput MakeInput(GameManager& game);  // progress, client code, last match
-  static void HandleAnswer(const std::optional<engine::HttpResponse>& response);
+  // Progress, client code, last match, and the invitation rewards stored since the last answer.
+  static GetInitialDataInput MakeInput(GameManager& game);
+  // `acknowledged`: the reward numbers the request carried (its ReceivedReferrals).
+  static void HandleAnswer(const std::optional<engine::HttpResponse>& response, const std::vector<int64_t>& acknowledged = {});
 };
 
 }  // namespace tarvix

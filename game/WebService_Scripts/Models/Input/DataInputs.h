@@ -1,7 +1,10 @@
 // Progress sync and rewards: GetInitialData, SendData, RedeemCode.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "WebService_Scripts/Models/Input/BaseInput.h"
 
@@ -15,9 +18,13 @@ struct GetInitialDataInput : BaseInput {
   int StoryEpisodeNumber = 0;
   bool Hl = false;  // the player did not win the last online match
   std::string Platform = "Android";
+  // The invitation rewards (their Id) stored since the last answer. A client that sends this
+  // member, even empty, gets each reward again until it has acknowledged it here; without it
+  // (older clients) a reward counts as delivered once answered.
+  std::optional<std::vector<int64_t>> ReceivedReferrals;
 
   TARVIX_RECORD(GetInitialDataInput, UserToken, Version, Market, LastCoins, LastStages, ClientCode,
-                StoryEpisodeNumber, Hl, Platform)
+                StoryEpisodeNumber, Hl, Platform, ReceivedReferrals)
 };
 
 struct SendDataInput : BaseInput {

@@ -1,6 +1,7 @@
 // The initial data: configuration of the online area, presents, referral rewards, standing.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +41,9 @@ struct ClientPresent {
 struct RedisReferralCoins {
   std::string UserName;  // the invited friend
   int Coins = 0;
+  int64_t Id = 0;        // the server's number for this reward, acknowledged once stored; 0 from older servers
 
-  TARVIX_RECORD(RedisReferralCoins, UserName, Coins)
+  TARVIX_RECORD(RedisReferralCoins, UserName, Coins, Id)
 };
 
 struct GameWord {
