@@ -146,8 +146,16 @@ class DesktopApp {
     engine::sdl::SetScreenSaverEnabled(!neverSleep);
   }
 
+  // The stores write on threads of their own: what they still hold reaches the disk when the app
+  // goes, once its frames have ended (in the browser too, where RunDesktop returns at the first),
+  // an error's way out included. First, so it goes last.
+  struct StoresWrittenAtTheEnd {
+    ~StoresWrittenAtTheEnd() { engine::Preferences::Close(); }
+  } storesWritten_;
   std::optional<engine::sdl::ScriptPlayer> script_;
   engine::sdl::Session session_;
+  // A phone may end a paused app without a word: what the stores hold is on disk before it pauses.
+  engine::sdl::LeaveWatch leaving_{engine::Preferences::Flush};
   engine::sdl::Window window_;
   engine::sdl::Renderer renderer_;
   engine::Runtime runtime_;
@@ -159,11 +167,6 @@ class DesktopApp {
 }  // namespace
 
 int RunDesktop(const AppOptions& options) {
-  // The stores write on threads of their own: what they still hold reaches the disk before the
-  // app returns, an error's way out included.
-  struct StoresWrittenOnReturn {
-    ~StoresWrittenOnReturn() { engine::Preferences::Close(); }
-  } storesWritten;
   if (options.dataDir) engine::SetDataFolder(*options.dataDir);
   if (options.seed) {
     engine::Random::Seed(*options.seed);

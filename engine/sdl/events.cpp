@@ -56,4 +56,14 @@ bool PumpEvents(Window& window, Input& input) {
   return open;
 }
 
+LeaveWatch::LeaveWatch(std::function<void()> onLeave) : onLeave_(std::move(onLeave)) { SDL_AddEventWatch(Watch, this); }
+
+LeaveWatch::~LeaveWatch() { SDL_DelEventWatch(Watch, this); }
+
+int LeaveWatch::Watch(void* self, SDL_Event* event) {
+  if (event->type == SDL_APP_WILLENTERBACKGROUND || event->type == SDL_APP_TERMINATING)
+    static_cast<LeaveWatch*>(self)->onLeave_();
+  return 1;  // a watch's answer is ignored; the event stays queued
+}
+
 }  // namespace engine::sdl

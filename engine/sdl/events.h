@@ -2,6 +2,7 @@
 // key, typed text goes to the focused field, F11 switches full screen.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,5 +16,21 @@ std::optional<Key> KeyFromName(const std::string& name);  // by SDL's key name (
 
 // Feeds every waiting event to input; false once the window has been closed.
 bool PumpEvents(Window& window, Input& input);
+
+// For its life, calls onLeave when the system is about to send the app to the background or end
+// it (SDL_APP_WILLENTERBACKGROUND, SDL_APP_TERMINATING). Android may stop a paused app with no
+// further frame, so these are caught by an event watch as SDL sends them, not when the queue is
+// next read. Needs SDL started (Session).
+class LeaveWatch {
+ public:
+  explicit LeaveWatch(std::function<void()> onLeave);
+  ~LeaveWatch();
+  LeaveWatch(const LeaveWatch&) = delete;
+  LeaveWatch& operator=(const LeaveWatch&) = delete;
+
+ private:
+  static int Watch(void* self, SDL_Event* event);
+  std::function<void()> onLeave_;
+};
 
 }  // namespace engine::sdl

@@ -116,4 +116,27 @@ TEST_F(EventsTest, EscapeIsTheBackKeyAndClosingEndsTheRun) {
   EXPECT_FALSE(PumpAndStep());
 }
 
+// The watch is called as the event is sent, before the queue is read: an Android app paused there
+// may never read it.
+TEST_F(EventsTest, GoingToTheBackgroundOrEndingIsSeenAsItIsSent) {
+  struct Case { Uint32 type; int calls; };
+  const Case cases[] = {{SDL_APP_WILLENTERBACKGROUND, 1}, {SDL_APP_TERMINATING, 1}, {SDL_APP_DIDENTERBACKGROUND, 0},
+                        {SDL_APP_WILLENTERFOREGROUND, 0}, {SDL_QUIT, 0}};
+  for (const Case& c : cases) {
+    int calls = 0;
+    {
+      engine::sdl::LeaveWatch watch([&calls] { ++calls; });
+      SDL_Event event{};
+      event.type = c.type;
+      SDL_PushEvent(&event);
+      EXPECT_EQ(calls, c.calls) << c.type;
+    }
+    SDL_Event again{};
+    again.type = c.type;
+    SDL_PushEvent(&again);
+    EXPECT_EQ(calls, c.calls) << c.type << ": the ended watch was called";
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+}
+
 }  // namespace

@@ -1,10 +1,15 @@
 // The request layer: the table, the envelope it adds, its callbacks and its failures.
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <iterator>
 
 #include "WebService_Scripts/Models/Input/AccountInputs.h"
 #include "WebService_Scripts/Models/Input/DataInputs.h"
+#include "engine/storage/preferences.h"
 #include "engine/util/device.h"
 #include "tests/server/loopback_server.h"
 
@@ -106,6 +111,33 @@ TEST_F(RequestManagerTest, TimeOutAndRefusedConnectionGiveNoResponseOnce) {
   const auto refused = client.Send("http://127.0.0.1:1/Tarvix", WebServiceName::SendData, SendDataInput{});
   EXPECT_EQ(refused.callbacks, 1);
   EXPECT_FALSE(refused.response);
+}
+
+// The store's writer is held at the pipe standing in for its temporary file until another thread
+// reads it, so a request sent without waiting for the disk gets out while the change is unwritten.
+TEST_F(RequestManagerTest, WhatTheServerIsToldOfIsOnDiskBeforeTheRequestLeaves) {
+  std::filesystem::create_directories(engine::DataFolder());
+  const std::filesystem::path pipe = engine::DataFolder() / "preferences.json.tmp";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::atomic<bool> sent = false;
+  bool sentBeforeWritten = true;
+  std::string written;
+  std::thread disk([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // ample for a send that does not wait
+    sentBeforeWritten = sent;
+    std::ifstream in(pipe);
+    written.assign(std::istreambuf_iterator<char>(in), {});
+  });
+  engine::Preferences::Plain().SetInt("coins", 4321);  // the coins of a purchase about to be reported
+  RequestManager::SendRequest(SendDataInput{}, WebServiceRepository::TableFor(server.base())[4],
+                              [](const WebRequest&, const std::optional<engine::HttpResponse>&) {});
+  sent = true;
+  disk.join();
+  client.runtime().workers().WaitIdle();
+  client.runtime().AdvanceFrames(1);
+  EXPECT_FALSE(sentBeforeWritten);
+  EXPECT_NE(written.find("4321"), std::string::npos) << written;
+  engine::Preferences::Close();
 }
 
 TEST(RequestManagerHasError, ReadsBooleansAndTheirText) {

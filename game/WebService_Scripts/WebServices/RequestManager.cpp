@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Helper_Scripts/GameManager.h"
+#include "engine/storage/preferences.h"
 #include "engine/util/device.h"
 #include "engine/util/settings.h"
 
@@ -43,6 +44,9 @@ std::optional<std::string> RequestManager::CurrentUserToken() {
 }
 
 void RequestManager::Send(const std::string& url, std::string body, OnRequestFinished onRequestFinished) {
+  // What the server is told of (coins spent, a match, levels played) is on disk here first, so a
+  // device that dies after the server has acknowledged it does not come back with less.
+  engine::Preferences::Flush();
   engine::HttpRequest request;
   request.url = url;
   request.body = body;
