@@ -63,7 +63,8 @@ std::string Usage() {
          "  --data-dir DIR    keep the stores in DIR (default $XDG_DATA_HOME/tarvix)\n"
          "  --seed N          seed the random service with N (default: the clock)\n"
          "  --window WxH      window size in pixels (default: fits the screen)\n"
-         "keys: F11 full screen, Escape back\n";
+         "keys: F11 full screen, Escape back, F12 save and share a screenshot,\n"
+         "      F10 share the screen with an invitation\n";
 }
 
 }  // namespace tarvix::app

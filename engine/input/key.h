@@ -10,7 +10,9 @@ enum class Key {
   Tab,
   Space,
   Left, Right, Up, Down,
+  F10,
   F11,
+  F12,
   Q,
   Other,
 };

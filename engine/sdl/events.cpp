@@ -15,7 +15,9 @@ std::optional<Key> KeyFromSdl(SDL_Keycode key) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_F10: return Key::F10;
     case SDLK_F11: return Key::F11;
+    case SDLK_F12: return Key::F12;
     case SDLK_q: return Key::Q;
     default: return std::nullopt;
   }

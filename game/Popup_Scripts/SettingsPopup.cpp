@@ -10,6 +10,9 @@
 #include "WebService_Scripts/WebServices/RegisterWebServices.h"
 #include "rewards/PrizeListPopup.h"
 #include "rewards/ReferralPopup.h"
+#include "engine/platform/platform.h"
+#include "engine/text/persian.h"
+#include "social/AskFriendScript.h"
 
 namespace tarvix {
 namespace {
@@ -26,14 +29,15 @@ struct SettingsTexts {
   const char* guest;
   const char* accountOf;  // followed by the registered name
   const char* account;
+  const char* clearScreenshots;
 };
 
 constexpr SettingsTexts kPersianTexts{"تنظیمات", "صدا: روشن", "صدا: خاموش", "به بازی امتیاز بده", "دعوت از دوستان",
                                       "کد دعوت دوستم", "هنوز حساب نداری؛ ثبت نام کن یا وارد شو", "حساب تو: ",
-                                      "ثبت نام یا ورود"};
+                                      "ثبت نام یا ورود", "پاک کردن عکس های ذخیره شده"};
 constexpr SettingsTexts kEnglishTexts{"Settings", "Sound: on", "Sound: off", "Rate the game", "Invite friends",
                                       "A friend's code", "No account yet: sign up or log in", "Your account: ",
-                                      "Sign up or log in"};
+                                      "Sign up or log in", "Clear saved screenshots"};
 
 const SettingsTexts& TextsOf(bool english) { return english ? kEnglishTexts : kPersianTexts; }
 
@@ -43,6 +47,15 @@ std::string AccountLine(const Player& player, const SettingsTexts& texts) {
   return texts.accountOf + player.UserName.value_or("");
 }
 
+std::string ClearedToast(int deleted, bool english) {
+  const std::string count = std::to_string(deleted);
+  if (english) {
+    if (deleted == 0) return "No saved screenshots to clear";
+    return count + (deleted == 1 ? " saved screenshot cleared" : " saved screenshots cleared");
+  }
+  return engine::PersianDisplay(deleted == 0 ? std::string("عکس ذخیره شده ای نیست") : count + " عکس ذخیره شده پاک شد");
+}
+
 }  // namespace
 
 void SettingsPopup::Show() {
@@ -50,6 +63,10 @@ void SettingsPopup::Show() {
   ShowSound(game.isMute);
   ui::SetText(*accountText, AccountLine(game.player, TextsOf(english)), ui::WritingOf(english));
   content->SetActive(true);
+}
+
+void SettingsPopup::ClearSavedScreenshots() {
+  engine::ShowToast(ClearedToast(AskFriendScript::Clear_SavedScreenShots(), english));
 }
 
 void SettingsPopup::ShowSound(bool mute) {
@@ -67,10 +84,10 @@ SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu, bo
   const ui::Writing writing = ui::WritingOf(english);
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {920, 1280});
+  engine::Node& card = ui::PopupCard(content, {920, 1420});
   card.AddComponent<PopupAnimation>();
-  ui::Picture(card, "Icon", "icon_settings", {150, 150}, {0, 540});
-  ui::Label(card, "Title", texts.title, {760, 110}, {0, 420}, 72, ui::palette::kTitle, true, writing);
+  ui::Picture(card, "Icon", "icon_settings", {150, 150}, {0, 600});
+  ui::Label(card, "Title", texts.title, {760, 110}, {0, 460}, 72, ui::palette::kTitle, true, writing);
   auto& sound = ui::PushButton(card, "Sound", "button_orange", {640, 140}, {0, 260}, Color::White(), "",
                                [&menu] { menu.ChangeMute(); });
   popup.soundIcon = &ui::Picture(sound.node(), "Icon", "icon_sound_on", {90, 90}, {-240, 4});
@@ -91,7 +108,9 @@ SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu, bo
                    RegisterWebServices::isLeaderboard = false;
                    if (menu.signupPopup) menu.signupPopup->SwitchToLogin();
                  }, writing);
-  auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {400, 580}, Color::White(), "",
+  ui::PushButton(card, "Screenshots", "button_red", {640, 120}, {0, -580}, Color::White(), texts.clearScreenshots,
+                 [&popup] { popup.ClearSavedScreenshots(); }, writing);
+  auto& close = ui::PushButton(card, "Close", "button_round_red", {110, 110}, {400, 650}, Color::White(), "",
                                [&popup] { popup.Close(); });
   ui::Picture(close.node(), "Icon", "icon_close", {60, 60}, {0, 2});
   content.SetActive(false);

@@ -1,5 +1,5 @@
-// The settings popup: sound on or off (remembered), rating the game, the account and the
-// invitation codes.
+// The settings popup: sound on or off (remembered), rating the game, the account, the
+// invitation codes and clearing the screenshots kept in the data folder.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -23,6 +23,7 @@ class SettingsPopup : public engine::Component, public engine::SingleInstance<Se
   void Close() { content->SetActive(false); }
   bool isShown() const { return content->activeSelf(); }
   void ShowSound(bool mute);  // the sound button's picture and caption
+  void ClearSavedScreenshots();  // and a toast of how many went
 
   void Awake() override { ClaimInstance(this); }
   void OnDestroy() override { ReleaseInstance(); }

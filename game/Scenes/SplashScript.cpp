@@ -5,6 +5,7 @@
 #include "Menu_Scripts/Edition.h"
 #include "Popup_Scripts/ForceUpdatePopup.h"
 #include "Scenes/LoadingScript.h"
+#include "social/AskFriendScript.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/camera.h"
@@ -39,6 +40,7 @@ void SplashScript::LoadMainMenu() {
 void BuildSplashScreen(engine::Node& root) {
   root.AddChild("GameManager").AddComponent<GameManager>();
   root.AddChild("SoundManager").AddComponent<SoundManager>();
+  root.AddChild("Screenshots").AddComponent<AskFriendScript>();
 
   engine::Node& canvas = root.AddChild("Canvas");
   canvas.AddComponent<engine::Canvas>();

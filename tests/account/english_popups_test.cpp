@@ -47,6 +47,8 @@ constexpr PopupCaption kCaptions[] = {
     {"settings", "Canvas/SettingsPopup/Content/Card/Account", "No account yet: sign up or log in",
      "هنوز حساب نداری؛ ثبت نام کن یا وارد شو"},
     {"settings", "Canvas/SettingsPopup/Content/Card/FriendCode/Caption", "A friend's code", "کد دعوت دوستم"},
+    {"settings", "Canvas/SettingsPopup/Content/Card/Screenshots/Caption", "Clear saved screenshots",
+     "پاک کردن عکس های ذخیره شده"},
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Title", "Gifts", "هدیه ها"},
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Daily/Caption", "Daily reward: 25 coins", "جایزه روزانه: 25 سکه"},
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Video/Caption", "Video for coins", "تماشای ویدیو و سکه"},

@@ -1,6 +1,10 @@
 // Sharing, the desktop's share dialog, and the settings popup's remembered mute.
 #include "Popup_Scripts/SettingsPopup.h"
+
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <regex>
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
@@ -97,6 +101,109 @@ TEST_F(SocialTest, AskingAFriendSharesTheScreenWithTheInvitationAndItsCode) {
   EXPECT_EQ(Sharer().shared[0].text, AskFriendText(kLink, ""));
   EXPECT_EQ(Sharer().shared[1].text, AskFriendText(kLink, "K7PM2QXA"));
   engine::CurrentPlatform().screenCapture = std::make_unique<engine::NoScreenCapture>();
+}
+
+// A capture that writes its file later, as a phone's does at the end of the frame.
+class LateScreenCapture final : public engine::ScreenCapture {
+ public:
+  bool CapturePng(const std::string& path) override {
+    pending = path;
+    return true;
+  }
+  std::string pending;
+};
+
+class ScreenshotTest : public SocialTest {
+ protected:
+  AskFriendScript& Screenshots() {
+    Game();
+    return runtime.scenes().root().AddChild("Screenshots").AddComponent<AskFriendScript>();
+  }
+  void Press(engine::Key key) {
+    runtime.input().KeyDown(key);
+    runtime.AdvanceFrames(1);
+    runtime.input().KeyUp(key);
+    runtime.AdvanceFrames(1);
+  }
+  ~ScreenshotTest() override { engine::CurrentPlatform().screenCapture = std::make_unique<engine::NoScreenCapture>(); }
+};
+
+TEST_F(ScreenshotTest, F12KeepsATimeStampedScreenshotAndSharesItWithTheQuestionButNotTheCode) {
+  engine::CurrentPlatform().screenCapture = std::make_unique<FileScreenCapture>();
+  Game().playerExtra.ReferralCode = "K7PM2QXA";
+  Screenshots();
+  Press(engine::Key::F12);
+  ASSERT_EQ(Sharer().shared.size(), 1u);
+  const engine::ShareRequest& shared = Sharer().shared[0];
+  EXPECT_EQ(shared.text, AskFriendText(kLink, ""));
+  EXPECT_EQ(shared.subject, "تارویکس");
+  EXPECT_EQ(shared.chooserTitle, "Select sharing app");
+  const std::filesystem::path picture = shared.picturePath;
+  EXPECT_EQ(picture.parent_path(), data.Path());
+  EXPECT_TRUE(std::regex_match(picture.filename().string(),
+                               std::regex(R"(\d\d-\d\d-\d{4}_\d\d:\d\d:\d\d_screenshot\.png)")))
+      << picture;
+  EXPECT_TRUE(std::filesystem::exists(picture));
+
+  const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+  setenv("TZ", "UTC", 1);
+  tzset();
+  EXPECT_EQ(AskFriendScript::TimestampedName(1798913045), "02-01-2027_18:04:05_screenshot.png") << "day first";
+  zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+  tzset();
+}
+
+TEST_F(ScreenshotTest, AScreenshotIsSharedOnceItsFileArrivesAndDroppedWithAToastWhenItNeverDoes) {
+  auto late = std::make_unique<LateScreenCapture>();
+  LateScreenCapture& capture = *late;
+  engine::CurrentPlatform().screenCapture = std::move(late);
+  const std::filesystem::path file = data.Path() / "screenshot.png";
+  std::ofstream(file) << "an older screenshot";
+  AskFriendScript& screenshots = Screenshots();
+  screenshots.ShareScreenshotWithText("look at this");
+  runtime.AdvanceFrames(6);
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the old picture is not taken for the new one";
+  EXPECT_TRUE(Sharer().shared.empty());
+  ASSERT_EQ(capture.pending, file.string());
+  std::ofstream(file) << "png bytes";
+  runtime.Advance(AskFriendScript::kPollSeconds * 2);
+  ASSERT_EQ(Sharer().shared.size(), 1u);
+  EXPECT_EQ(Sharer().shared[0].text, "look at this");
+  EXPECT_EQ(Sharer().shared[0].picturePath, file.string());
+  EXPECT_EQ(Sharer().shared[0].subject, "");
+  EXPECT_EQ(Sharer().shared[0].chooserTitle, "");
+
+  screenshots.ShareScreenshotWithText("never written");
+  runtime.Advance(AskFriendScript::kPollSeconds * AskFriendScript::kMaxPolls - 0.5);
+  EXPECT_EQ(Toast(), "") << "still waiting";
+  runtime.Advance(1);
+  EXPECT_EQ(Sharer().shared.size(), 1u);
+  EXPECT_EQ(Toast(), Shown("عکس صفحه ذخیره نشد"));
+}
+
+TEST_F(ScreenshotTest, ClearingSavedScreenshotsDeletesOnlyThePngFilesDirectlyInTheDataFolder) {
+  const std::filesystem::path folder = data.Path();
+  for (const char* name : {"02-01-2027_18:04:05_screenshot.png", "screenshot.png", "MyImage.png"})
+    std::ofstream(folder / name) << "png bytes";
+  std::filesystem::create_directories(folder / "shared");
+  std::filesystem::create_directories(folder / "album.png");
+  std::ofstream(folder / "shared" / "MyImage.png") << "a shared copy";
+  std::ofstream(folder / "notes.txt") << "not a picture";
+  std::ofstream(folder / "cover.png.bak") << "not a picture";
+  const std::filesystem::path outside = content.Path() / "keep.png";
+  std::ofstream(outside) << "someone else's picture";
+  std::filesystem::create_symlink(outside, folder / "link.png");
+
+  MainMenuScript& menu = Menu();
+  menu.ShowSettingPopup();
+  menu.settingsPopup->ClearSavedScreenshots();
+  EXPECT_EQ(Toast(), Shown("3 عکس ذخیره شده پاک شد"));
+  for (const char* gone : {"02-01-2027_18:04:05_screenshot.png", "screenshot.png", "MyImage.png"})
+    EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
+  for (const char* kept : {"shared/MyImage.png", "album.png", "notes.txt", "cover.png.bak", "link.png"})
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder / kept))) << kept;
+  EXPECT_TRUE(std::filesystem::exists(outside)) << "a link's target is no saved screenshot";
+  EXPECT_EQ(AskFriendScript::Clear_SavedScreenShots(), 0);
 }
 
 TEST_F(SocialTest, TheDesktopShowsWhatItSharesAndCopiesTheText) {
