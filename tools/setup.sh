@@ -31,6 +31,10 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The English edition's face comes from Debian's DejaVu fonts (installed above).
+mkdir -p content/fonts
+[[ -f content/fonts/DejaVuSans-Bold.ttf ]] || cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf content/fonts/
+
 # The Persian UI font comes from npm; the game reads it from content/fonts.
 if [[ ! -f content/fonts/Vazirmatn-Regular.ttf ]]; then
   mkdir -p build/npm content/fonts

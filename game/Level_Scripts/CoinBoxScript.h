@@ -13,8 +13,6 @@ namespace tarvix {
 class CoinBoxScript : public engine::Component, public engine::SingleInstance<CoinBoxScript> {
  public:
   engine::Text* coinText = nullptr;   // the displayed balance, drawn at scale 2
-  std::string fontEn = "DejaVuSans-Bold";
-  engine::Node* plusSign = nullptr;   // decoration, hidden in the English edition
 
   // Adds coins (negative subtracts). The flourish has a fixed timing; `duration` is kept for
   // callers that pass one.

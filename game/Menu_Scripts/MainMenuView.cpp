@@ -15,6 +15,7 @@
 #include "Popup_Scripts/SignupPopup.h"
 #include "Popup_Scripts/SorryPopup.h"
 #include "effects/CloudScript.h"
+#include "effects/EditionLooks.h"
 #include "effects/IdleMotions.h"
 #include "effects/ScalePops.h"
 #include "effects/UICompatibility.h"
@@ -57,6 +58,7 @@ engine::Text& CounterPlate(Node& parent, std::string name, std::string icon, flo
   ui::Picture(plate, "Icon", std::move(icon), {96, 96}, {-115, 0});
   engine::Text& text = ui::Label(plate, "Count", "", {200, 90}, {30, 0}, 54, ui::palette::kTitle, true);
   text.rightToLeft = false;
+  text.node().AddComponent<FontState>().fontEn = kEnglishFont;  // as the play screens' coin box
   return text;
 }
 

@@ -8,6 +8,10 @@
 
 namespace tarvix {
 
+// The English edition's face (from the system's DejaVu fonts, copied to content/fonts by
+// tools/setup.sh); a text drawn in it elsewhere falls back to the Persian face.
+inline constexpr char kEnglishFont[] = "DejaVuSans-Bold";
+
 class VisibleState : public engine::Component {
  public:
   bool isEn = false;  // kept in the English edition when true, in the Persian one when false
