@@ -1,6 +1,9 @@
 #include "Level_Scripts/CoinBoxScript.h"
 
+#include <string>
+
 #include "Helper_Scripts/GameManager.h"
+#include "Menu_Scripts/Edition.h"
 #include "engine/tween/tweens.h"
 #include "ui/Widgets.h"
 
@@ -9,6 +12,10 @@ namespace tarvix {
 void CoinBoxScript::Awake() { ClaimInstance(this); }
 
 void CoinBoxScript::OnEnable() {
+  if (IsEnglishEdition()) {
+    if (coinText) coinText->font = fontEn;
+    if (plusSign) plusSign->SetActive(false);
+  }
   Count().Show(GameManager::instance->player.CoinCount);
 }
 

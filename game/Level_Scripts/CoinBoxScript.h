@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Menu_Scripts/CountingNumber.h"
+#include "effects/EditionLooks.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 #include "engine/ui/text.h"
@@ -13,6 +14,8 @@ namespace tarvix {
 class CoinBoxScript : public engine::Component, public engine::SingleInstance<CoinBoxScript> {
  public:
   engine::Text* coinText = nullptr;   // the displayed balance, drawn at scale 2
+  std::string fontEn = kEnglishFont;
+  engine::Node* plusSign = nullptr;   // decoration, hidden in the English edition
 
   // Adds coins (negative subtracts). The flourish has a fixed timing; `duration` is kept for
   // callers that pass one.

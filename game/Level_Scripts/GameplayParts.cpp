@@ -4,7 +4,6 @@
 #include "ui/Widgets.h"
 #include "cookie/CookiePictures.h"
 #include "cookie/SharedCookieScripts.h"
-#include "effects/EditionLooks.h"
 
 namespace tarvix {
 
@@ -19,7 +18,6 @@ CoinBoxScript& BuildCoinBox(engine::Node& canvas, float topBarY) {
   engine::Text& count = ui::Label(box, "Count", "", {180, 100}, {30, 0}, 28, palette::kTitle, true);
   count.node().localScale = {2, 2, 1};
   count.node().size = {90, 50};
-  count.node().AddComponent<FontState>().fontEn = kEnglishFont;
   auto& coins = box.AddComponent<CoinBoxScript>();
   coins.coinText = &count;
   return coins;

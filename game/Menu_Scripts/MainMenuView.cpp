@@ -58,7 +58,7 @@ engine::Text& CounterPlate(Node& parent, std::string name, std::string icon, flo
   ui::Picture(plate, "Icon", std::move(icon), {96, 96}, {-115, 0});
   engine::Text& text = ui::Label(plate, "Count", "", {200, 90}, {30, 0}, 54, ui::palette::kTitle, true);
   text.rightToLeft = false;
-  text.node().AddComponent<FontState>().fontEn = kEnglishFont;  // as the play screens' coin box
+  text.node().AddComponent<FontState>().fontEn = kEnglishFont;  // the face of the play screens' coin box
   return text;
 }
 
