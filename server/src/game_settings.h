@@ -31,6 +31,7 @@ struct GameSettings {
   int MatchGrace = 90;                  // seconds allowed beyond the match for countdown and network
   int FirstMatchGrace = 900;            // the same for an account's first match, whose tutorial talks
   int RecordSlack = 5;                  // seconds a record may come before the match could have ended
+  int ProbeFailuresPerMatch = 3;        // failed reachability probes a record may claim (0: no cap)
   int MatchRetentionDays = 28;          // finished and abandoned matches older than this are deleted
   int SignUpsPerSource = 60;            // sign-ups from one address per hour (0: no limit)
   int OpponentRequestsPerSource = 120;  // opponent requests from one address per minute (0: no limit)
@@ -40,7 +41,7 @@ struct GameSettings {
 
   TARVIX_RECORD(GameSettings, OnlineConfig, VipPeriodEnd, MinVersion, IsEng, CookiePrize, WinCoins,
                 ReferralCoins, ReferralDailyCap, FreeLoginFailures,
-                LongestLoginLockout, MatchLevels, MatchGrace, FirstMatchGrace, RecordSlack, MatchRetentionDays, SignUpsPerSource, OpponentRequestsPerSource, GameWords, CongratText, LetterChance)
+                LongestLoginLockout, MatchLevels, MatchGrace, FirstMatchGrace, RecordSlack, ProbeFailuresPerMatch, MatchRetentionDays, SignUpsPerSource, OpponentRequestsPerSource, GameWords, CongratText, LetterChance)
 };
 
 GameSettings DefaultGameSettings();

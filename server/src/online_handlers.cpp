@@ -92,12 +92,15 @@ double LatestMatchClock(const Match& match, const GameSettings& settings, double
 }
 
 // The opponent played again from the match's seed, the player's scores and the probe outcomes
-// the client saw; the record's opponent score must be exactly that.
+// the client saw; the record's opponent score must be exactly that. Each claimed failure holds a
+// word's points back and changes the later draws, so a match may claim only a few.
 bool OpponentAsReplayed(const Match& match, const std::vector<const CookieLevel*>& levels, const OnlineData& data,
-                        const PlayerScore& player, double latestClock) {
+                        const PlayerScore& player, double latestClock, int failuresAllowed) {
   const double lastStep = latestClock * OpponentSimulation::kStepsPerSecond;
   for (const OpponentProbe& probe : data.OpponentProbes)
     if (probe.Step > lastStep) return false;
+  const auto failures = std::count_if(data.OpponentProbes.begin(), data.OpponentProbes.end(), [](const auto& p) { return p.Failed; });
+  if (failuresAllowed > 0 && failures > failuresAllowed) return false;
   OpponentSetup setup = OpponentSetup::ForLevels(levels);
   setup.fid = match.fid;
   setup.lid = StayChance(match.matchType);
@@ -190,7 +193,7 @@ engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& r
     if (const CookieLevel* level = context.levels.Find(id)) levels.push_back(level);
   const double latestClock = LatestMatchClock(match, settings, now);
   const auto playerScore = ScorePlayer(data, levels, latestClock);
-  if (!playerScore || !OpponentAsReplayed(match, levels, data, *playerScore, latestClock))
+  if (!playerScore || !OpponentAsReplayed(match, levels, data, *playerScore, latestClock, settings.ProbeFailuresPerMatch))
     return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
   const int opponentScore = data.OpponentScore;
 

@@ -1,6 +1,8 @@
 // A fresh server and client per test, with helpers for the usual steps of a player.
 #pragma once
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "WebService_Scripts/Models/EncryptionHelpers.h"
@@ -74,8 +76,8 @@ class GameTest : public ::testing::Test {
   }
 
   // The record of a player who scores the first `words` words of the match, four a second, with
-  // the opponent played as the client plays it.
-  OnlineData Record(const GetOpponentResult& match, int words) const {
+  // the opponent played as the client plays it; the probes numbered in `failedProbes` fail.
+  OnlineData Record(const GetOpponentResult& match, int words, const std::set<int>& failedProbes = {}) const {
     OnlineData data;
     int hundredths = 50;
     for (const auto& level : match.Levels)
@@ -84,13 +86,13 @@ class GameTest : public ::testing::Test {
         data.UserLogs.push_back({word, FormatTime(hundredths / 100.0), true, level.LevelId});
         hundredths += 25;
       }
-    PlayOpponent(match, data);
+    PlayOpponent(match, data, failedProbes);
     return data;
   }
 
   // The client's opponent over the whole match, each probe answered by the next step; its score
   // and probe outcomes go into the record.
-  void PlayOpponent(const GetOpponentResult& match, OnlineData& data) const {
+  void PlayOpponent(const GetOpponentResult& match, OnlineData& data, const std::set<int>& failedProbes = {}) const {
     std::vector<const CookieLevel*> levels;
     for (const auto& level : match.Levels) levels.push_back(&level);
     OpponentSetup setup = OpponentSetup::ForLevels(levels);
@@ -107,7 +109,7 @@ class GameTest : public ::testing::Test {
         if (log.IsCorrect && std::lround(std::stod(log.AnswerTime) * 100) < (opponent.Steps() + 1) * 2)
           playerScore += WordScore(log.UserAnswer);
       const auto events = opponent.Step(playerScore);
-      if (events.probeStarted) opponent.ProbeFinished(*events.probeStarted, true);
+      if (events.probeStarted) opponent.ProbeFinished(*events.probeStarted, !failedProbes.contains(*events.probeStarted));
     }
     data.OpponentScore = opponent.Score();
     data.OpponentProbes = opponent.ProbeLog();

@@ -102,6 +102,33 @@ TEST_P(FullMatchTest, TheOpponentScoreIsTheServersReplay) {
   EXPECT_EQ(stored->opponentScore, honest.OpponentScore);
 }
 
+TEST_P(FullMatchTest, ClaimedProbeFailuresAreCappedPerMatch) {
+  SignUpGuest();
+  ASSERT_EQ(PlayMatch(MatchType::Normal, 1).Message, "Successful");
+  // A match whose record claims every failure asked for (some seeds probe too few times).
+  const auto matchFailing = [&](const std::set<int>& failed) {
+    for (int tries = 0; tries < 20; ++tries) {
+      auto match = Opponent(MatchType::Normal);
+      OnlineData data = Record(match, 2, failed);
+      const auto claimed = std::count_if(data.OpponentProbes.begin(), data.OpponentProbes.end(), [](const auto& p) { return p.Failed; });
+      if (claimed == static_cast<long>(failed.size())) return std::make_pair(match, data);
+    }
+    ADD_FAILURE() << "no match probed often enough";
+    return std::pair<GetOpponentResult, OnlineData>{};
+  };
+  // Three in a row keep the connection; a fourth failure after a success is one over the cap.
+  const auto [atCap, honest] = matchFailing({0, 1, 2});
+  EndMatch();
+  EXPECT_EQ(SendRecord(honest, atCap.Key).Message, "Successful");
+  const auto [overCap, greedy] = matchFailing({0, 1, 2, 4});
+  EndMatch();
+  EXPECT_EQ(SendRecord(greedy, overCap.Key).Message, "InvalidData");
+  // It is the cap that refused it: the replay accepts the record once the cap is lifted.
+  server.store().PutSetting("ProbeFailuresPerMatch", "0");
+  server.now = server.now + 5;  // past the settings cache
+  EXPECT_EQ(SendRecord(greedy, overCap.Key).Message, "Successful");
+}
+
 TEST_P(FullMatchTest, ARecordBeforeTheMatchCouldHaveEndedIsRefused) {
   SignUpGuest();
   ASSERT_EQ(PlayMatch(MatchType::Normal, 1).Message, "Successful");
