@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "online/StickerPack.h"
 #include "ui/Widgets.h"
+#include "effects/ScalePops.h"
 
 namespace tarvix {
 
@@ -87,6 +88,7 @@ PromptBuyItemPopup& BuildPromptBuyItemPopup(engine::Node& parent) {
   engine::Node& content = holder.AddChild("Content");
   popup.content = &content;
   engine::Node& card = ui::PopupCard(content, {900, 900});
+  card.AddComponent<PopupAnimation>();
   popup.characterImage = &ui::Picture(card, "Picture", "", {260, 260}, {0, 250});
   popup.promptText = &ui::Label(card, "Text", "", {800, 300}, {0, -20}, 44, ui::palette::kInk);
   ui::PushButton(card, "Buy", "button_green", {340, 150}, {190, -300}, engine::Color::White(), "خرید",

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "online/OnlineMenuManager.h"
 #include "online/OnlineScreen.h"
+#include "effects/ScalePops.h"
 
 namespace tarvix {
 
@@ -51,6 +52,7 @@ void BuildAvatarEditor(engine::Node& screen) {
   engine::Node& editor = screen.AddChild("AvatarEditor");
   editor.drawOrder = 40;
   engine::Node& card = ui::PopupCard(editor, {900, 1100});
+  card.AddComponent<PopupAnimation>();
   auto& avatar = card.AddComponent<Avatar>();
   ui::Picture(card, "Base", "avatar_base", {320, 320}, {0, 300});
   avatar.hair = &ui::Picture(card, "Hair", "hair_0", {320, 320}, {0, 300});

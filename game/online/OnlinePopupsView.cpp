@@ -1,6 +1,7 @@
 #include "ui/Widgets.h"
 #include "online/OnlineMenuPopupManager.h"
 #include "online/OnlineScreen.h"
+#include "effects/ScalePops.h"
 
 namespace tarvix {
 
@@ -14,6 +15,7 @@ engine::Node& MessagePopup(engine::Node& canvas, std::string name, engine::Text*
   engine::Node& popup = canvas.AddChild(std::move(name));
   popup.drawOrder = 80;
   engine::Node& card = ui::PopupCard(popup, {900, 720});
+  card.AddComponent<PopupAnimation>();
   message = &ui::Label(card, "Message", "", {800, 440}, {0, 80}, 46, palette::kInk);
   ui::PushButton(card, "Button", "button_green", {420, 150}, {0, -250}, engine::Color::White(), button, std::move(onClick));
   popup.SetActive(false);
