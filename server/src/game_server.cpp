@@ -14,6 +14,7 @@ HttpOptions HttpOptionsFor(const ServerOptions& options) {
   http.hashThreads = options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads();
   http.logRequests = options.logRequests;
   http.webRoot = options.webRoot;
+  http.trustedProxies = TrustedProxies::Parse(options.trustedProxies);
   if (!options.plainHttp)
     http.tls = options.tlsCert.empty() ? EnsureSelfSignedCertificate(options.dataDir) : TlsFiles{options.tlsCert, options.tlsKey};
   return http;

@@ -84,8 +84,8 @@ class Exchange {
     }
     const auto started = std::chrono::steady_clock::now();
     const auto operation = serving_.router.OperationAt(path);
-    auto dispatch = [this, &request, path] {
-      return serving_.router.Dispatch(request.method_string(), path, request.body(), remote_);
+    auto dispatch = [this, &request, path, source = Source(request)] {
+      return serving_.router.Dispatch(request.method_string(), path, request.body(), source);
     };
     // Unknown paths and wrong methods are answered without the store, so here. (Each co_await
     // stands alone: GCC 12 miscompiles one inside a conditional expression.)
@@ -105,6 +105,17 @@ class Exchange {
   }
 
  private:
+  // The client's address for the per-address limits: the peer, or behind trusted proxies what
+  // they forwarded.
+  std::string Source(const Request& request) const {
+    const TrustedProxies& proxies = serving_.options.trustedProxies;
+    if (proxies.empty()) return remote_;
+    std::string forwardedFor;
+    const auto [first, last] = request.equal_range("X-Forwarded-For");
+    for (auto field = first; field != last; ++field) forwardedFor.append(forwardedFor.empty() ? "" : ",").append(field->value());
+    return proxies.ClientAddress(remote_, forwardedFor);
+  }
+
   void Record(std::string_view method, std::string_view path, const RouteAnswer& answer, double seconds) {
     serving_.metrics.Record(answer.operation, answer.hasError || answer.status / 100 != 2, seconds);
     if (!serving_.log) return;

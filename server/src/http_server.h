@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "server/src/client_address.h"
 #include "server/src/metrics.h"
 #include "server/src/router.h"
 #include "server/src/tls_certificate.h"
@@ -29,6 +30,7 @@ struct HttpOptions {
   double stopGraceSeconds = 15;    // Stop() lets requests in flight finish within this time
   bool logRequests = true;
   std::string webRoot;             // a folder served as the browser edition; empty: none
+  TrustedProxies trustedProxies;   // whose X-Forwarded-For names the client; none by default
 };
 
 int DefaultHashThreads();

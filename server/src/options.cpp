@@ -1,5 +1,7 @@
 #include "server/src/options.h"
 
+#include "server/src/client_address.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -48,13 +50,15 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
   else if (name == "event-threads") o.eventThreads = static_cast<int>(ParseNumber(name, value));
   else if (name == "hash-threads") o.hashThreads = static_cast<int>(ParseNumber(name, value));
   else if (name == "log") o.logRequests = ParseBool(name, value);
+  else if (name == "trusted-proxies") o.trustedProxies = value;
   else if (name == "min-version") o.minVersion = ParseNumber(name, value);
   else if (name == "is-eng") o.isEng = ParseBool(name, value);
   else throw std::invalid_argument("unknown option --" + name + " (see --help)");
 }
 
 constexpr const char* kNames[] = {"listen", "base-path", "public-url", "data-dir", "database", "tls-cert", "tls-key", "plain-http",
-                                  "levels", "web-root", "threads", "event-threads", "hash-threads", "log", "min-version", "is-eng"};
+                                  "levels", "web-root", "threads", "event-threads", "hash-threads", "log", "trusted-proxies", "min-version",
+                                  "is-eng"};
 
 std::string EnvName(std::string name) {
   std::string env = "TARVIX_SERVER_";
@@ -143,6 +147,7 @@ ServerOptions LoadOptions(const std::vector<std::string>& args) {
     o.threads = static_cast<int>(sqlite ? std::max(2u, (processors + 3) / 4) : 2 * processors);
   }
   if (o.tlsCert.empty() != o.tlsKey.empty()) throw std::invalid_argument("--tls-cert and --tls-key go together");
+  TrustedProxies::Parse(o.trustedProxies);  // a bad entry stops the start, not the first request
   o.Port();
   return o;
 }
@@ -182,6 +187,10 @@ or a key of the JSON config file; the command line wins, then the environment, t
   --hash-threads N      password hashes at once (sign-up, login, rename), each about 64 MiB;
                         more requests queue                               [one per processor]
   --log true|false      one JSON log line per request on stderr            [true]
+  --trusted-proxies LIST  addresses and networks of your own proxies or load balancers, e.g.
+                        "10.0.0.0/8,192.0.2.7": from them, the per-address limits count the
+                        right-most X-Forwarded-For address that is not one of them; from any
+                        other peer the header is ignored                   [none]
   --min-version X       clients below this version are told to update      [0]
   --is-eng true|false   the English edition flag of the initial data       [false]
 

@@ -24,6 +24,7 @@ struct ServerOptions {
   int eventThreads = 0;                   // event-loop threads; 0: a quarter of the processors, 1 to 4
   int hashThreads = 0;                    // password hashes at once; 0: one per processor
   bool logRequests = true;
+  std::string trustedProxies;             // proxies whose X-Forwarded-For is believed; empty: none
   std::optional<double> minVersion;
   std::optional<bool> isEng;
   engine::Json game = engine::Json::object();       // GameSettings fields

@@ -26,6 +26,7 @@ struct ServerSetup {
   engine::Json game = engine::Json::object();
   engine::Json redeemCodes = engine::Json::array();
   std::string webRoot;        // a folder served as the browser edition
+  std::string trustedProxies; // --trusted-proxies
 };
 
 class LoopbackServer {
@@ -43,6 +44,7 @@ class LoopbackServer {
     options.game = setup.game;
     options.redeemCodes = setup.redeemCodes;
     options.webRoot = setup.webRoot;
+    options.trustedProxies = setup.trustedProxies;
     server_ = std::make_unique<server::GameServer>(options, [this] { return now.load(); });
     port_ = server_->Bind();
     base_ = std::string(setup.https ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + "/Tarvix";
