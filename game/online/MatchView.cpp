@@ -1,6 +1,7 @@
 #include "ui/Widgets.h"
 #include "WebService_Scripts/WebServices/ConnectionSlow.h"
 #include "cookie/LetterWheelView.h"
+#include "effects/ScalePops.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/node.h"
 #include "online/OnlineGameplayScripts.h"
@@ -49,6 +50,7 @@ void BuildWord(engine::Node& screen, OnlineGameplayScripts& match) {
   match.wordPlate = &plate;
   plate.SetActive(false);
   match.scorePop = &ui::Label(screen, "ScorePop", "", {300, 160}, {0, 120}, 120, palette::kGold, true);
+  match.scorePop->node().AddComponent<PopupAnimation>();
   match.scorePop->node().SetActive(false);
 }
 

@@ -163,14 +163,15 @@ bool OnlineGameplayScripts::CheckForCorrectAnswer() {
   playerScore += score;
   if (scorePop) {
     scorePop->text = engine::PersianDisplay("+" + std::to_string(score));
+    // Shown afresh for every word, so it pops in from 0.01 each time (its PopupAnimation, which
+    // also ends the previous word's wait), and goes 0.5 s after it has grown.
+    scorePop->node().SetActive(false);
     scorePop->node().SetActive(true);
-    scorePop->node().localScale = {0.3f, 0.3f, 1};
-    engine::KillTweens(scorePop->node());
-    engine::Sequence pop = engine::NewSequence();
-    pop.Append(engine::ScaleTo(scorePop->node(), 1.2f, 0.25f).SetEase(engine::Ease::OutBack)).AppendInterval(0.5f).AppendCallback([this] {
+    engine::Sequence hide = engine::NewSequence();
+    hide.AppendInterval(1.0f).AppendCallback([this] {
       if (scorePop) scorePop->node().SetActive(false);
     });
-    pop.SetTarget(scorePop->node());
+    hide.SetTarget(scorePop->node());
   }
   ShowScores();
   UpdateScoreBar();

@@ -88,6 +88,27 @@ TEST_F(OnlineMatchTest, EachWordMovesTheWheelOnPastLevelsWithNothingLeft) {
   EXPECT_FALSE(Match().onlineData.UserLogs.back().IsCorrect) << "logged as a miss";
 }
 
+TEST_F(OnlineMatchTest, EachScoredWordPopsItsScoreInFromAHundredthAndTakesItAwayASecondLater) {
+  auto server = StartServer(ShortMatches(), TARVIX_TEST_DATA_DIR "/demo-levels.json");
+  SignUpDevice("giv", 500, 3);
+  FetchInitialData();
+  OpenOnlineArea();
+  ChooseType(MatchType::Normal);
+  ThroughVersusAndCountdown();
+  const engine::Node& pop = Match().scorePop->node();
+  TraceWord(Match().CurrentLevel().DummyAnswers.front());
+  EXPECT_TRUE(pop.activeSelf());
+  EXPECT_LT(pop.localScale.x, 0.2f) << "it grows from a hundredth (a frame in)";
+  Play(0.6);
+  EXPECT_FLOAT_EQ(pop.localScale.x, 1);
+  TraceWord(Match().CurrentLevel().DummyAnswers.front());  // the wheel has moved on to the next level
+  EXPECT_LT(pop.localScale.x, 0.2f) << "the next word pops in afresh";
+  Play(0.8);
+  EXPECT_TRUE(pop.activeSelf()) << "the first word's wait no longer hides the second's score";
+  Play(0.4);
+  EXPECT_FALSE(pop.activeSelf());
+}
+
 TEST_F(OnlineMatchTest, TheFirstMatchIsFreeAgainstAPracticeOpponentThatNeverScores) {
   auto server = StartServer();
   SignUpDevice("sohrab", 0, 0);
