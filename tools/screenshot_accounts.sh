@@ -2,7 +2,8 @@
 # The account road of the real app against a real local server, on a fresh server and two fresh
 # data folders: tests/account/data/signup.script on the first device, which then starts again so
 # the server hears its coins, and login.script on a second device. Then two servers of their own:
-# one of the English edition (english.script, with its popups) and one that wants a newer game (force_update.script).
+# one of the English edition (english.script, with its present and popups) and one that wants a newer
+# game (force_update.script), and the same for the English edition (english_force_update.script).
 # PNGs go to build/screenshots/.
 #   tools/screenshot_accounts.sh [--offscreen] [--build-dir DIR]
 set -euo pipefail
@@ -43,7 +44,13 @@ play first-device restart.script
 play second-device login.script
 export XDG_DATA_HOME="$work/xdg-english"
 admin set IsEng true
+admin add-present --title "Welcome to Tarvix" --gift 30 --show-count 0 \
+  --description "Thanks for playing! Here are a few coins to start with."
 play english-device english.script
 export XDG_DATA_HOME="$work/xdg-old-version"
 admin set MinVersion 999
 play old-device force_update.script
+export XDG_DATA_HOME="$work/xdg-english-old-version"
+admin set IsEng true
+admin set MinVersion 999
+play english-old-device english_force_update.script

@@ -31,7 +31,7 @@ ReferralPrize ReferralPrizeOf(const std::vector<RedisReferralCoins>& referralCoi
   prize.text = std::to_string(prize.coins) + " سکه جایزه شما به خاطر \r\n دعوت از " + std::to_string(referralCoins.size()) +
                " دوست";
   const std::size_t friends = referralCoins.size();
-  prize.englishText = std::to_string(prize.coins) + " coins for inviting\n" + std::to_string(friends) +
+  prize.englishText = std::to_string(prize.coins) + " coins for inviting " + std::to_string(friends) +
                       (friends == 1 ? " friend" : " friends");
   return prize;
 }

@@ -34,7 +34,7 @@ struct SettingsTexts {
 
 constexpr SettingsTexts kPersianTexts{"تنظیمات", "صدا: روشن", "صدا: خاموش", "به بازی امتیاز بده", "دعوت از دوستان",
                                       "کد دعوت دوستم", "هنوز حساب نداری؛ ثبت نام کن یا وارد شو", "حساب تو: ",
-                                      "ثبت نام یا ورود", "پاک کردن عکس های ذخیره شده"};
+                                      "ثبت نام یا ورود", "پاک کردن عکس ها"};
 constexpr SettingsTexts kEnglishTexts{"Settings", "Sound: on", "Sound: off", "Rate the game", "Invite friends",
                                       "A friend's code", "No account yet: sign up or log in", "Your account: ",
                                       "Sign up or log in", "Clear saved screenshots"};

@@ -76,7 +76,7 @@ void PresentPopup::LaunchExternalUrl() {
     const std::string coins = std::to_string(present_.Gift);
     if (PopupManager::instance)
       PopupManager::instance->ShowClaimPrize(present_.Gift, "شما " + coins + " سکه به عنوان هدیه \r\nدریافت نمودید",
-                                             "You got " + coins + " coins\nas a gift");
+                                             "You got " + coins + " coins as a gift");
     Prefs::Set(claimed, true);
     acted = true;
   }

@@ -48,7 +48,7 @@ constexpr PopupCaption kCaptions[] = {
      "هنوز حساب نداری؛ ثبت نام کن یا وارد شو"},
     {"settings", "Canvas/SettingsPopup/Content/Card/FriendCode/Caption", "A friend's code", "کد دعوت دوستم"},
     {"settings", "Canvas/SettingsPopup/Content/Card/Screenshots/Caption", "Clear saved screenshots",
-     "پاک کردن عکس های ذخیره شده"},
+     "پاک کردن عکس ها"},
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Title", "Gifts", "هدیه ها"},
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Daily/Caption", "Daily reward: 25 coins", "جایزه روزانه: 25 سکه"},
     {"gifts", "Canvas/PrizeListPopup/Content/Card/Video/Caption", "Video for coins", "تماشای ویدیو و سکه"},
@@ -126,16 +126,16 @@ const HubMessage kMessages[] = {
      "درصورتیکه به هر دلیل از صفحه بازی\r\n خارج شوید، برنامه از سمت شما \r\nترک زمین را برای سرور ارسال می کند."},
     {"friends who joined",
      [](GameManager& game) { game.playerExtra.UnclaimedReferralCoins = {{"a", 50}, {"b", 50}, {"c", 50}}; },
-     [](MainMenuScript&) {}, ClaimText, "150 coins for inviting\n3 friends", "150 سکه جایزه شما به خاطر \r\n دعوت از 3 دوست"},
+     [](MainMenuScript&) {}, ClaimText, "150 coins for inviting 3 friends", "150 سکه جایزه شما به خاطر \r\n دعوت از 3 دوست"},
     {"one friend who joined", [](GameManager& game) { game.playerExtra.UnclaimedReferralCoins = {{"a", 100}}; },
-     [](MainMenuScript&) {}, ClaimText, "100 coins for inviting\n1 friend", "100 سکه جایزه شما به خاطر \r\n دعوت از 1 دوست"},
+     [](MainMenuScript&) {}, ClaimText, "100 coins for inviting 1 friend", "100 سکه جایزه شما به خاطر \r\n دعوت از 1 دوست"},
     {"a present's gift", [](GameManager&) { Prefs::Set(keys::PrizeClaimed(7), false); },
      [](MainMenuScript&) {
        InitialDataWebServices::result.Presents = {ClientPresent{.PresentId = 7, .Gift = 30}};
        PopupManager::instance->NewsButton_Clicked();
        PresentPopup::instance->LaunchExternalUrl();
      },
-     ClaimText, "You got 30 coins\nas a gift", "شما 30 سکه به عنوان هدیه \r\nدریافت نمودید"},
+     ClaimText, "You got 30 coins as a gift", "شما 30 سکه به عنوان هدیه \r\nدریافت نمودید"},
     {"online comes later", [](GameManager&) {}, [](MainMenuScript& menu) { menu.OnlinePlayOnPointerDown(); }, SorryText,
      "Online play comes\nwith the next update", "بخش آنلاین بازی در آپدیت بعدی \nاضافه خواهد شد"},
     {"Persian words only, after an English message", [](GameManager&) { PopupManager::hasLostFocus = true; },
