@@ -5,11 +5,13 @@
 // UI compatibility decides what a press on a UI widget (a button, a text field, a list) is:
 //   off (the default): the widget's alone; no swipe starts, so a list scrolls and a button
 //        clicks without the page moving under them.
-//   on:  a swipe starts all the same; once the finger has travelled kClaimDistance the swipe
-//        claims the press and the widget's click is cancelled, so a page dragged from its button
-//        does not press it too. A tap, or a press that wobbles less than that, still clicks.
+//   on:  a swipe starts all the same; once the finger has travelled kClaimDistance a swipe that a
+//        listener follows claims the press and the widget's click is cancelled, so a page dragged
+//        from its button does not press it too. A tap, or a press that wobbles less than that,
+//        still clicks, and so does any press no listener follows (a popup's button over the pages).
 //
 //   class Pager : public Component, public ISwipeHandler {
+//     bool OnSwipeStart(const SwipeEvent&) override { return pagesShown; }
 //     void OnSwipe(const SwipeEvent& e) override { pages.x = startX + e.screenPosition.x - e.startPosition.x; }
 //   };
 //   CurrentInput().gestures().SetUICompatibility(true);
@@ -28,7 +30,8 @@ struct SwipeEvent {
 class ISwipeHandler {
  public:
   virtual ~ISwipeHandler() = default;
-  virtual void OnSwipeStart(const SwipeEvent&) {}
+  // True when this listener follows the swipe (it moves something with it).
+  virtual bool OnSwipeStart(const SwipeEvent&) { return false; }
   virtual void OnSwipe(const SwipeEvent&) {}
   virtual void OnSwipeEnd(const SwipeEvent&) {}
 };

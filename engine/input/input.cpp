@@ -132,7 +132,7 @@ void Input::HandlePointer(SceneManager& scenes, const Event& event) {
       if (Length(event.position - pressPosition_) > view->clickThreshold) clickCancelled_ = true;
     }
     SendDrag(scenes, Kind::Move, event.position, event.position - previous);
-    if (swiping_ && swipeOverWidget_ && Length(event.position - pressPosition_) > Gestures::kClaimDistance)
+    if (swipeFollowed_ && swipeOverWidget_ && Length(event.position - pressPosition_) > Gestures::kClaimDistance)
       clickCancelled_ = true;
     SendSwipe(scenes, Kind::Move, event.position);
   } else if (pointerHeld_ && event.kind == Kind::Up) {
@@ -155,6 +155,7 @@ void Input::Press(SceneManager& scenes, Vec2 screen) {
   SendDrag(scenes, Kind::Down, screen, {});
   swipeOverWidget_ = pressedButton_ || focused_ || scrolling_;
   swiping_ = gestures_.Swipes(swipeOverWidget_);
+  swipeFollowed_ = false;
   SendSwipe(scenes, Kind::Down, screen);
 }
 
@@ -189,7 +190,7 @@ void Input::SendSwipe(SceneManager& scenes, Kind kind, Vec2 screen) {
   if (!swiping_) return;
   const SwipeEvent swipe{screen, pressPosition_, swipeOverWidget_};
   Broadcast<ISwipeHandler>(scenes, "Swipe handler", [&](ISwipeHandler& handler) {
-    if (kind == Kind::Down) handler.OnSwipeStart(swipe);
+    if (kind == Kind::Down && handler.OnSwipeStart(swipe)) swipeFollowed_ = true;
     if (kind == Kind::Move) handler.OnSwipe(swipe);
     if (kind == Kind::Up) handler.OnSwipeEnd(swipe);
   });

@@ -83,6 +83,7 @@ class Input {
   Gestures gestures_;
   bool swiping_ = false;          // this press is a swipe
   bool swipeOverWidget_ = false;  // and it started on a widget, whose click it takes once it travels
+  bool swipeFollowed_ = false;    // and a listener follows it
 };
 
 // The current runtime's input.

@@ -14,12 +14,13 @@ float SwipeMenuScript::DistanceUnits(const engine::SwipeEvent& event) {
   return (event.screenPosition.x - event.startPosition.x) / kPixelsPerUnit;
 }
 
-void SwipeMenuScript::OnSwipeStart(const engine::SwipeEvent&) {
+bool SwipeMenuScript::OnSwipeStart(const engine::SwipeEvent&) {
   MainMenuScript* menu = MainMenuScript::instance;
   swiping_ = subscribed_ && menu != nullptr && menu->CanSwipe();
-  if (!swiping_) return;
+  if (!swiping_) return false;
   startCamera_ = menu->CameraPosition();
   startTime_ = engine::Time().time;
+  return true;
 }
 
 void SwipeMenuScript::OnSwipe(const engine::SwipeEvent& event) {

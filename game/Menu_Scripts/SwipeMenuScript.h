@@ -16,7 +16,7 @@ class SwipeMenuScript : public engine::Component, public engine::ISwipeHandler, 
   void DisableDragMenu();
   bool isSubscribed() const { return subscribed_; }
 
-  void OnSwipeStart(const engine::SwipeEvent& event) override;
+  bool OnSwipeStart(const engine::SwipeEvent& event) override;
   void OnSwipe(const engine::SwipeEvent& event) override;
   void OnSwipeEnd(const engine::SwipeEvent& event) override;
 

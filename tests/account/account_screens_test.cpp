@@ -1,5 +1,6 @@
 // The account screens and the hub's tabs as a player drives them, with no server needed.
 #include "Menu_Scripts/MenuTabs.h"
+#include "Popup_Scripts/SorryPopup.h"
 #include "engine/input/input.h"
 #include "tests/account/account_fixture.h"
 
@@ -154,6 +155,18 @@ TEST_F(AccountScreensTest, APageSwipedFromThePlayButtonMovesWithoutPlayingAndATa
   EXPECT_FALSE(input.gestures().uiCompatibility()) << "the mode select's buttons keep their presses";
   menu.CloseModeSelect();
   EXPECT_TRUE(input.gestures().uiCompatibility());
+
+  // Over the pages a popup's button keeps a press that slides: the pages do not follow it.
+  SorryPopup::instance->ShowPopup("سلام");
+  runtime.Advance(0.6);
+  input.PointerDown({480, 1180});  // on its OK button
+  runtime.AdvanceFrames(1);
+  input.PointerMove({560, 1180});
+  runtime.AdvanceFrames(1);
+  input.PointerUp({560, 1180});
+  runtime.AdvanceFrames(1);
+  EXPECT_FALSE(SorryPopup::instance->content->activeSelf());
+  EXPECT_FLOAT_EQ(menu.CameraPosition().x, 0);
 }
 
 }  // namespace

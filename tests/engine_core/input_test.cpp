@@ -132,11 +132,16 @@ TEST_F(ButtonTest, ListenersCanBeRemoved) {
   EXPECT_EQ(other, 1);
 }
 
-// Notes every swipe it hears as "start", "move", "end", with whether it began on a widget.
+// Notes every swipe it hears as "start", "move", "end", with whether it began on a widget; it
+// follows the swipes while `follows`.
 class SwipeNotes : public Component, public ISwipeHandler {
  public:
   std::vector<std::string> notes;
-  void OnSwipeStart(const SwipeEvent& e) override { notes.push_back(e.overWidget ? "start on widget" : "start"); }
+  bool follows = true;
+  bool OnSwipeStart(const SwipeEvent& e) override {
+    notes.push_back(e.overWidget ? "start on widget" : "start");
+    return follows;
+  }
   void OnSwipe(const SwipeEvent&) override { notes.push_back("move"); }
   void OnSwipeEnd(const SwipeEvent& e) override {
     notes.push_back("end " + std::to_string(static_cast<int>(e.screenPosition.x - e.startPosition.x)));
@@ -145,6 +150,7 @@ class SwipeNotes : public Component, public ISwipeHandler {
 
 struct SwipeCase {
   bool uiCompatibility;
+  bool follows;  // the listener follows the swipe
   Vec2 down;
   float travel;  // px to the right, still on the button when it started there
   std::vector<std::string> heard;
@@ -155,15 +161,17 @@ TEST_F(ButtonTest, UICompatibilityDecidesWhetherAPressOnAWidgetSwipesAndWhoKeeps
   buttonNode.size = {600, 300};  // wide enough to end a long press still on it
   auto& swipes = root.AddChild("Pager").AddComponent<SwipeNotes>();
   const SwipeCase cases[] = {
-      {false, {540, 1420}, 150, {}, 1},  // off: the button's alone
-      {true, {540, 1420}, 150, {"start on widget", "move", "end 150"}, 0},  // on: the swipe takes it
-      {true, {540, 1420}, 15, {"start on widget", "move", "end 15"}, 1},    // a wobble still clicks
-      {false, {540, 400}, 150, {"start", "move", "end 150"}, 0},  // off the widgets both ways
-      {true, {540, 400}, 150, {"start", "move", "end 150"}, 0},
+      {false, true, {540, 1420}, 150, {}, 1},  // off: the button's alone
+      {true, true, {540, 1420}, 150, {"start on widget", "move", "end 150"}, 0},  // on: the swipe takes it
+      {true, true, {540, 1420}, 15, {"start on widget", "move", "end 15"}, 1},    // a wobble still clicks
+      {true, false, {540, 1420}, 150, {"start on widget", "move", "end 150"}, 1},  // nobody follows it
+      {false, true, {540, 400}, 150, {"start", "move", "end 150"}, 0},  // off the widgets both ways
+      {true, true, {540, 400}, 150, {"start", "move", "end 150"}, 0},
   };
   for (const SwipeCase& c : cases) {
     swipes.notes.clear();
     clicks = 0;
+    swipes.follows = c.follows;
     input.gestures().SetUICompatibility(c.uiCompatibility);
     input.PointerDown(c.down);
     runtime.AdvanceFrames(1);
@@ -171,7 +179,7 @@ TEST_F(ButtonTest, UICompatibilityDecidesWhetherAPressOnAWidgetSwipesAndWhoKeeps
     runtime.AdvanceFrames(1);
     input.PointerUp({c.down.x + c.travel, c.down.y});
     runtime.AdvanceFrames(1);
-    const std::string what = std::string(c.uiCompatibility ? "on" : "off") + ", from y " +
+    const std::string what = std::string(c.uiCompatibility ? "on" : "off") + (c.follows ? "" : ", not followed") + ", from y " +
                              std::to_string(static_cast<int>(c.down.y)) + ", " + std::to_string(static_cast<int>(c.travel)) + " px";
     EXPECT_EQ(swipes.notes, c.heard) << what;
     EXPECT_EQ(clicks, c.clicks) << what;
