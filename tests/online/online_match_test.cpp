@@ -5,7 +5,19 @@
 namespace tarvix::testing {
 namespace {
 
-class OnlineMatchTest : public OnlineTest {};
+class OnlineMatchTest : public OnlineTest {
+ protected:
+  // A normal match on the small demo catalog (five levels of two or three words), its clock running.
+  std::unique_ptr<GameServer> StartDemoMatch(const std::string& player) {
+    auto server = StartServer(ShortMatches(), TARVIX_TEST_DATA_DIR "/demo-levels.json");
+    SignUpDevice(player, 500, 3);
+    FetchInitialData();
+    OpenOnlineArea();
+    ChooseType(MatchType::Normal);
+    ThroughVersusAndCountdown();
+    return server;
+  }
+};
 
 TEST_F(OnlineMatchTest, AWonNormalMatchIsScoredByTheServerAndItsPrizeClaimed) {
   auto server = StartServer();
@@ -58,14 +70,9 @@ TEST_F(OnlineMatchTest, AWonNormalMatchIsScoredByTheServerAndItsPrizeClaimed) {
   EXPECT_EQ(LeaderboardWebServices::result.OnlineWinCount, 1);
 }
 
-// Five levels of two or three words each: every word can be found, in turn, without a way back.
+// Every word of the five levels can be found, in turn, without a way back.
 TEST_F(OnlineMatchTest, EachWordMovesTheWheelOnPastLevelsWithNothingLeft) {
-  auto server = StartServer(ShortMatches(), TARVIX_TEST_DATA_DIR "/demo-levels.json");
-  SignUpDevice("giv", 500, 3);
-  FetchInitialData();
-  OpenOnlineArea();
-  ChooseType(MatchType::Normal);
-  ThroughVersusAndCountdown();
+  auto server = StartDemoMatch("giv");
   const std::vector<CookieLevel>& levels = GetOpponentWebService::result.Levels;
   ASSERT_EQ(levels.size(), 5u);
   size_t words = 0;
@@ -89,12 +96,7 @@ TEST_F(OnlineMatchTest, EachWordMovesTheWheelOnPastLevelsWithNothingLeft) {
 }
 
 TEST_F(OnlineMatchTest, EachScoredWordPopsItsScoreInFromAHundredthAndTakesItAwayASecondLater) {
-  auto server = StartServer(ShortMatches(), TARVIX_TEST_DATA_DIR "/demo-levels.json");
-  SignUpDevice("giv", 500, 3);
-  FetchInitialData();
-  OpenOnlineArea();
-  ChooseType(MatchType::Normal);
-  ThroughVersusAndCountdown();
+  auto server = StartDemoMatch("giv");
   const engine::Node& pop = Match().scorePop->node();
   TraceWord(Match().CurrentLevel().DummyAnswers.front());
   EXPECT_TRUE(pop.activeSelf());
