@@ -1,5 +1,6 @@
 # Starts a private PostgreSQL cluster in a temporary folder and exports TARVIX_TEST_PG (a
-# connection string) for the server's store tests; pg_throwaway_stop removes it again.
+# connection string) for the server's store tests; pg_throwaway_stop removes it again. It runs
+# without fsync, for speed; PG_FSYNC=on makes it durable, as a production server is.
 # Without PostgreSQL, or when the cluster cannot start, it says so and the tests skip.
 # Meant to be sourced: it never ends the calling script.
 pg_throwaway_start() {
@@ -24,7 +25,7 @@ pg_throwaway_start() {
   fi
   if ! "${PG_RUN[@]}" "$PG_BIN/initdb" -D "$PG_DIR/data" -A trust -U tarvix >"$PG_DIR/initdb.log" 2>&1 ||
      ! "${PG_RUN[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/log" -w -t 60 \
-         -o "-k $PG_DIR -c listen_addresses='' -c fsync=off -c max_connections=200" start >/dev/null ||
+         -o "-k $PG_DIR -c listen_addresses='' -c fsync=${PG_FSYNC:-off} -c max_connections=200" start >/dev/null ||
      ! "${PG_RUN[@]}" "$PG_BIN/createdb" -h "$PG_DIR" -U tarvix tarvix_test; then
     echo "the throw-away PostgreSQL cluster did not start (see below); its store tests are skipped"
     cat "$PG_DIR/initdb.log" "$PG_DIR/log" 2>/dev/null | tail -20

@@ -10,6 +10,7 @@ HttpOptions HttpOptionsFor(const ServerOptions& options) {
   http.host = options.Host();
   http.port = options.Port();
   http.storeThreads = options.threads;
+  http.writeThreads = options.writeThreads > 0 ? options.writeThreads : DefaultWriteThreads(options);
   http.eventThreads = options.eventThreads;
   http.hashThreads = options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads();
   http.logRequests = options.logRequests;
@@ -26,7 +27,7 @@ struct GameServer::Parts {
   Parts(const ServerOptions& options, std::function<double()> now)
       : http(HttpOptionsFor(options)),
         // Every pool thread may hold a store connection at once, and no more can run.
-        core(SetupFromOptions(options, static_cast<size_t>(http.storeThreads + http.hashThreads), std::move(now))),
+        core(SetupFromOptions(options, static_cast<size_t>(http.storeThreads + http.writeThreads + http.hashThreads), std::move(now))),
         server(*core.router, metrics, [this] { return core.store->Ping(); }, http) {}
 
   HttpOptions http;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/async_result.hpp>
@@ -92,6 +93,7 @@ class Exchange {
     RouteAnswer answer;
     if (!operation || request.method() != http::verb::post) answer = dispatch();
     else if (HashesPasswords(*operation)) answer = co_await OnPool(serving_.hashing, dispatch);
+    else if (MostlyWrites(*operation)) answer = co_await OnPool(serving_.writes, dispatch);
     else answer = co_await OnPool(serving_.store, dispatch);
     Record(request.method_string(), path, answer, Seconds(std::chrono::steady_clock::now() - started).count());
     co_return Reply{answer.status, std::move(answer.body)};
@@ -216,20 +218,20 @@ class Session final : public Connection {
     if (error) {
       if (IsDeparture(error) || serving_.stopping) co_return false;
       const bool headed = parser.is_header_done();
-      const Reply refusal = exchange_.Refuse(RefusalStatus(error), headed ? parser.get().method_string() : "-",
+      Reply refusal = exchange_.Refuse(RefusalStatus(error), headed ? parser.get().method_string() : "-",
                                              headed ? PathOf(parser.get().target()) : "-");
-      co_await Send(refusal, 11, false);
+      co_await Send(std::move(refusal), 11, false);
       co_await Drain();
       co_return false;
     }
     const Request request = parser.release();
-    const Reply reply = co_await exchange_.Answer(request);
+    Reply reply = co_await exchange_.Answer(request);
     const bool keepAlive = request.keep_alive() && !serving_.stopping;
-    const bool sent = co_await Send(reply, request.version(), keepAlive);
+    const bool sent = co_await Send(std::move(reply), request.version(), keepAlive);
     co_return sent && keepAlive;
   }
 
-  asio::awaitable<bool> Send(const Reply& reply, unsigned version, bool keepAlive) {
+  asio::awaitable<bool> Send(Reply reply, unsigned version, bool keepAlive) {
     http::response<http::string_body> response{static_cast<http::status>(reply.status), version};
     response.set(http::field::content_type, reply.contentType);
     response.set(http::field::cache_control, reply.page ? "no-cache" : "no-store");
@@ -240,7 +242,7 @@ class Session final : public Connection {
       response.set("Cross-Origin-Resource-Policy", "same-origin");
     }
     response.keep_alive(keepAlive);
-    response.body() = reply.body;
+    response.body() = std::move(reply.body);
     response.prepare_payload();
     Tcp().expires_after(Deadline(serving_.options.writeSeconds));
     auto [error, sent] = co_await http::async_write(stream_, response, kNoThrow);

@@ -28,6 +28,7 @@ struct ServingContext {
   const HttpOptions& options;
   RequestLog* log;  // none: requests go unlogged
   boost::asio::thread_pool& store;
+  boost::asio::thread_pool& writes;  // operations that wait for a commit, apart from the reads
   boost::asio::thread_pool& hashing;
   std::atomic<bool>& stopping;
   const StaticFiles& web;  // the browser edition's files; empty when none are served

@@ -65,7 +65,7 @@ struct HttpServer::Impl {
   std::atomic<bool> stopping{false};
   std::vector<std::unique_ptr<Loop>> loops;
   std::optional<tcp::acceptor> acceptor;  // on the first loop
-  asio::thread_pool store, hashing;       // after the loops: their last answers post to them
+  asio::thread_pool store, writes, hashing;  // after the loops: their last answers post to them
   StaticFiles web;
   ServingContext serving;
 
@@ -77,9 +77,10 @@ struct HttpServer::Impl {
   Impl(const Router& router, Metrics& metrics, std::function<bool()> healthy, HttpOptions o)
       : options(std::move(o)),
         store(static_cast<size_t>(std::max(1, options.storeThreads))),
+        writes(static_cast<size_t>(std::max(1, options.writeThreads))),
         hashing(static_cast<size_t>(options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads())),
         web(options.webRoot.empty() ? StaticFiles() : StaticFiles(options.webRoot)),
-        serving{router, metrics, std::move(healthy), options, nullptr, store, hashing, stopping, web} {
+        serving{router, metrics, std::move(healthy), options, nullptr, store, writes, hashing, stopping, web} {
     if (options.logRequests) serving.log = &log.emplace();
     if (options.tls) tls.emplace(TlsContext(*options.tls));
     else if (!IsLoopbackHost(options.host)) throw std::runtime_error("plain HTTP is served on a loopback address only");
@@ -112,6 +113,7 @@ HttpServer::HttpServer(const Router& router, Metrics& metrics, std::function<boo
 HttpServer::~HttpServer() {
   Stop();
   impl_->store.join();
+  impl_->writes.join();
   impl_->hashing.join();
 }
 

@@ -21,6 +21,7 @@ struct HttpOptions {
   std::optional<TlsFiles> tls;     // none: plain HTTP, allowed on a loopback address only
   int eventThreads = 0;            // 0: a few, by the processor count
   int storeThreads = 8;            // run the operations, which wait on the store
+  int writeThreads = 8;            // run the operations that mostly write and wait for the commit
   int hashThreads = 0;             // run the operations that hash a password; 0: one per processor
   size_t maxBodyBytes = 512 * 1024;
   size_t maxHeaderBytes = 64 * 1024;

@@ -47,6 +47,7 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
   else if (name == "levels") o.levels = value;
   else if (name == "web-root") o.webRoot = value;
   else if (name == "threads") o.threads = static_cast<int>(ParseNumber(name, value));
+  else if (name == "write-threads") o.writeThreads = static_cast<int>(ParseNumber(name, value));
   else if (name == "event-threads") o.eventThreads = static_cast<int>(ParseNumber(name, value));
   else if (name == "hash-threads") o.hashThreads = static_cast<int>(ParseNumber(name, value));
   else if (name == "log") o.logRequests = ParseBool(name, value);
@@ -57,8 +58,8 @@ void Apply(ServerOptions& o, const std::string& name, const std::string& value) 
 }
 
 constexpr const char* kNames[] = {"listen", "base-path", "public-url", "data-dir", "database", "tls-cert", "tls-key", "plain-http",
-                                  "levels", "web-root", "threads", "event-threads", "hash-threads", "log", "trusted-proxies", "min-version",
-                                  "is-eng"};
+                                  "levels", "web-root", "threads", "write-threads", "event-threads", "hash-threads", "log",
+                                  "trusted-proxies", "min-version", "is-eng"};
 
 std::string EnvName(std::string name) {
   std::string env = "TARVIX_SERVER_";
@@ -108,6 +109,14 @@ std::string ServerOptions::DatabaseOrDefault() const {
   return database.empty() ? "sqlite:" + dataDir + "/tarvix.sqlite3" : database;
 }
 
+int DefaultWriteThreads(const ServerOptions& options) {
+  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+  // A write waits for its commit, which on SQLite it shares with every write then queued: the
+  // more threads wait at once, the more writes each sync carries.
+  const bool sqlite = options.DatabaseOrDefault().rfind("sqlite:", 0) == 0;
+  return static_cast<int>(sqlite ? 4 * processors : 2 * processors);
+}
+
 ServerOptions LoadOptions(const std::vector<std::string>& args) {
   ServerOptions o;
   std::string configFile;
@@ -141,11 +150,9 @@ ServerOptions LoadOptions(const std::vector<std::string>& args) {
   // The store threads only run operations; clients wait on the event loops. SQLite's calls are
   // short and never leave the process, so a few threads keep it busy, and more only wake one
   // another; PostgreSQL's wait on the network, so more of them overlap their round trips.
-  if (o.threads <= 0) {
-    const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-    const bool sqlite = o.DatabaseOrDefault().rfind("sqlite:", 0) == 0;
-    o.threads = static_cast<int>(sqlite ? std::max(2u, (processors + 3) / 4) : 2 * processors);
-  }
+  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+  const bool sqlite = o.DatabaseOrDefault().rfind("sqlite:", 0) == 0;
+  if (o.threads <= 0) o.threads = static_cast<int>(sqlite ? std::max(2u, (processors + 3) / 4) : 2 * processors);
   if (o.tlsCert.empty() != o.tlsKey.empty()) throw std::invalid_argument("--tls-cert and --tls-key go together");
   TrustedProxies::Parse(o.trustedProxies);  // a bad entry stops the start, not the first request
   o.Port();
@@ -182,6 +189,9 @@ or a key of the JSON config file; the command line wins, then the environment, t
                                                  [content/Levels/online-levels-fa.json]
   --threads N           threads that run the operations on the store
                         [SQLite: a quarter of the processors, at least 2; PostgreSQL: 2 per processor]
+  --write-threads N     threads that run the operations that mostly write (a finished match, an
+                        opponent, a purchase, a respin, a code) and wait for their commit
+                        [SQLite: 4 per processor; PostgreSQL: 2 per processor]
   --event-threads N     threads that read requests and write answers for every connection
                         [a quarter of the processors, 1 to 4]
   --hash-threads N      password hashes at once (sign-up, login, rename), each about 64 MiB;

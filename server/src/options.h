@@ -21,6 +21,7 @@ struct ServerOptions {
   std::string levels;                     // the online levels file
   std::string webRoot;                    // a folder served as the browser edition; empty: none
   int threads = 0;                        // threads running the operations; 0: by the database
+  int writeThreads = 0;                   // threads running the operations that wait on a commit; 0: by the database
   int eventThreads = 0;                   // event-loop threads; 0: a quarter of the processors, 1 to 4
   int hashThreads = 0;                    // password hashes at once; 0: one per processor
   bool logRequests = true;
@@ -39,6 +40,7 @@ struct ServerOptions {
 // Reads the environment and `args` (without the program name and any "admin ..." part).
 // Throws std::invalid_argument with a message for the operator on a bad option or file.
 ServerOptions LoadOptions(const std::vector<std::string>& args);
+int DefaultWriteThreads(const ServerOptions& options);  // when writeThreads is 0
 
 std::string HelpText();
 

@@ -56,6 +56,12 @@ bool HashesPasswords(WebServiceName operation) {
   return operation == WebServiceName::SignUp || operation == WebServiceName::Login || operation == WebServiceName::UpdateUser;
 }
 
+bool MostlyWrites(WebServiceName operation) {
+  return operation == WebServiceName::SendOnlineData || operation == WebServiceName::GetOpponent ||
+         operation == WebServiceName::BuyItem || operation == WebServiceName::RespinWheelOfFortune ||
+         operation == WebServiceName::RedeemCode;
+}
+
 std::optional<WebServiceName> Router::OperationAt(std::string_view path) const {
   for (const Route& route : routes_)
     if (route.path == path) return route.operation;

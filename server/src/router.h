@@ -22,6 +22,9 @@ struct RouteAnswer {
 
 // Sign-up, login and rename hash a password: slow and memory-hungry on purpose.
 bool HashesPasswords(WebServiceName operation);
+// These answer after a write is committed, so they wait on the store: they run on threads of
+// their own, and the reads are not held up behind them.
+bool MostlyWrites(WebServiceName operation);
 
 class Router {
  public:

@@ -142,7 +142,7 @@ class SqliteConnection final : public SqlConnection {
 
  private:
   sqlite3_stmt* Prepare(std::string_view sql) {
-    auto found = statements_.find(std::string(sql));
+    auto found = statements_.find(sql);
     if (found != statements_.end()) return found->second.get();
     sqlite3_stmt* raw = nullptr;
     const std::string text = ToSqlitePlaceholders(sql);

@@ -1,12 +1,15 @@
-// SQLite's shared commits: writes that wait together commit together, each with its own answer.
+// SQLite's shared commits: writes that wait together commit together, each with its own answer,
+// and reads do not wait behind them.
 #include <chrono>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "WebService_Scripts/Models/Input/DataInputs.h"
 #include "server/src/router_core.h"
 #include "server/src/secrets.h"
 #include "server/src/store.h"
+#include "tests/server/loopback_server.h"
 #include "tests/server/test_databases.h"
 
 namespace tarvix::testing {
@@ -15,6 +18,24 @@ namespace {
 using server::MatchOutcome;
 using server::MatchState;
 using server::Store;
+
+// Waits until `count` writes queue for the next commit; false after 30 s.
+bool WaitForQueued(const Store& store, size_t count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (store.Commits()->Queued() < count)
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return true;
+}
+
+std::optional<engine::HttpResponse> Post(const std::string& url, const engine::Json& body, double seconds) {
+  engine::HttpRequest request;
+  request.url = url;
+  request.body = body.dump();
+  request.headers = {{"Content-Type", "application/json"}};
+  request.timeoutSeconds = seconds;
+  return engine::PostBlocking(request);
+}
 
 TEST(GroupCommit, ParallelWritesShareOneCommitAndAFailingOneUndoesOnlyItself) {
   engine::TemporaryFolder folder;
@@ -53,14 +74,12 @@ TEST(GroupCommit, ParallelWritesShareOneCommitAndAFailingOneUndoesOnlyItself) {
       failedOpenThrew = true;
     }
   });
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (store.Commits()->Queued() < writers.size() && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_EQ(store.Commits()->Queued(), writers.size());
+  const bool queued = WaitForQueued(store, writers.size());
   holder->Commit();
   for (auto& writer : writers) writer.join();
+  ASSERT_TRUE(queued);
+  ASSERT_EQ(store.Commits()->Batches(), batchesBefore + 1);
 
-  EXPECT_EQ(store.Commits()->Batches(), batchesBefore + 1);
   EXPECT_TRUE(failedOpenThrew);
   EXPECT_EQ(store.FindMatch("match" + std::to_string(kPlayers))->state, MatchState::Open) << "the failed write was undone";
   EXPECT_EQ(store.FindMatch("match1")->accountId, players[1]);
@@ -71,6 +90,39 @@ TEST(GroupCommit, ParallelWritesShareOneCommitAndAFailingOneUndoesOnlyItself) {
     EXPECT_EQ(store.FindMatch("match" + std::to_string(i))->state, MatchState::Finished) << i;
     EXPECT_EQ(store.AccountById(players[static_cast<size_t>(i)])->cookies, 10 + i) << i;
   }
+}
+
+TEST(GroupCommit, ReadsAnswerWhileMoreWritesThanStoreThreadsWaitForACommit) {
+  engine::TemporaryFolder folder;
+  LoopbackServer server(folder);  // four store threads
+  const std::string token = server::NewToken();
+  ASSERT_TRUE(server.store().CreateAccount({"reader", "x", server::TokenDigest(token), "READER", "", 0}));
+
+  auto holder = server::OpenSqlite((folder.Path() / "server" / "tarvix.sqlite3").string());
+  holder->Begin();
+  constexpr size_t kWrites = 8;
+  std::vector<std::thread> writes;
+  std::vector<std::string> redeemed(kWrites);
+  for (size_t i = 0; i < kWrites; ++i)
+    writes.emplace_back([&, i] {
+      RedeemCodeInput input;
+      input.UserToken = token;
+      input.Code = "NO-SUCH-CODE";
+      const auto answer = Post(server.base() + "/api/Data/RedeemCode", input, 60);
+      redeemed[i] = answer ? engine::Json::parse(answer->body).value("Message", "") : "no answer";
+    });
+  const bool queued = WaitForQueued(server.store(), kWrites);
+  GetInitialDataInput read;
+  read.UserToken = token;
+  read.Version = 1.0;
+  const auto answer = queued ? Post(server.base() + "/api/Data/GetInitialData", read, 10) : std::nullopt;
+  holder->Commit();
+  for (auto& write : writes) write.join();
+
+  ASSERT_TRUE(queued);
+  ASSERT_TRUE(answer) << "the read waited behind the writes";
+  EXPECT_EQ(engine::Json::parse(answer->body).value("Message", ""), "Successful");
+  for (const std::string& message : redeemed) EXPECT_EQ(message, "InvalidCode");
 }
 
 }  // namespace

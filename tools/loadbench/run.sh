@@ -6,8 +6,10 @@
 #   tools/loadbench/run.sh BUILD_DIR [SECONDS]      (BUILD_DIR has server/tarvix-server and
 #                                                     server/tarvix-loadbench-prepare)
 # LOAD_THREADS (wrk threads for GetInitialData, "1 2 4 8"), ONLINE_THREADS (for SendOnlineData,
-# 4), SERVER_THREADS and EVENT_THREADS (the server's store and event-loop threads, its defaults), DATABASES ("sqlite postgresql") and
-# PLAYERS (prepared matches, 120000) tune it.
+# 4), SERVER_THREADS, WRITE_THREADS and EVENT_THREADS (the server's store, write and event-loop
+# threads, its defaults), DATABASES ("sqlite postgresql") and
+# PLAYERS (prepared matches, 120000) tune it; PG_FSYNC=on runs PostgreSQL durable (fsync, as in
+# production) instead of the test cluster's fsync=off.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -105,6 +107,7 @@ run_database() {  # label database
   port=$(free_port)
   local args=(--plain-http --listen "127.0.0.1:$port" --log false --data-dir "$dir" --database "$database" --levels "$levels")
   [[ -n "${SERVER_THREADS:-}" ]] && args+=(--threads "$SERVER_THREADS")
+  [[ -n "${WRITE_THREADS:-}" ]] && args+=(--write-threads "$WRITE_THREADS")
   [[ -n "${EVENT_THREADS:-}" ]] && args+=(--event-threads "$EVENT_THREADS")
   "$server" "${args[@]}" >/dev/null &
   local pid=$!
