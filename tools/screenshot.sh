@@ -6,7 +6,7 @@
 #
 # Options (before the script): --offscreen uses SDL's offscreen driver instead of Xvfb;
 # --out DIR sets the folder the script's relative paths start from (default build/screenshots/);
-# --build-dir DIR the Release build to use or make (default build/screenshot); --window WxH the
+# --build-dir DIR the build to use (as it was configured) or make in Release (default build/screenshot); --window WxH the
 # window's size in pixels (default 1080x1920; 1920x1080 for a landscape run).
 # Arguments after the script go to the app; without any, the showcase's own script gets
 # --showcase. The stores live in a throwaway folder unless a --data-dir is given there.
@@ -36,7 +36,8 @@ if [[ ${#app_args[@]} -eq 0 && "$script" == "$repo/app/showcase/showcase.script"
   app_args=(--showcase)
 fi
 
-cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+# An existing build is used as it was configured.
+[[ -f "$build/CMakeCache.txt" ]] || cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
 if ! cmake --build "$build" --target tarvix -j4 > "$build/screenshot-build.log" 2>&1; then
   tail -n 40 "$build/screenshot-build.log" >&2
   exit 1

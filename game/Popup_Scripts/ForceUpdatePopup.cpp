@@ -35,7 +35,7 @@ ForceUpdatePopup& BuildForceUpdatePopup(engine::Node& parent) {
   popup.messageText = &ui::Label(card, "Text", kMessage.persian, {800, 160}, {0, -10}, 44);
   auto& update = ui::PushButton(card, "Update", "button_green", {520, 150}, {0, -230}, engine::Color::White(),
                                 kButton.persian, [&popup] { popup.Button_Clicked(); });
-  popup.buttonText = update.node().Find("Caption")->GetComponent<engine::Text>();
+  popup.buttonText = &ui::CaptionOf(update);
   content.SetActive(false);
   return popup;
 }

@@ -1,5 +1,7 @@
 #include "social/ShareDialog.h"
 
+#include "Menu_Scripts/Edition.h"
+
 #include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "engine/platform/platform.h"
@@ -11,11 +13,23 @@
 #include "engine/ui/toast.h"
 
 namespace tarvix {
+namespace {
+
+constexpr ui::EditionText kTitle{"اشتراک گذاری", "Share"};
+constexpr ui::EditionText kCopy{"کپی متن", "Copy text"};
+constexpr ui::EditionText kClose{"بستن", "Close"};
+
+}  // namespace
 
 void ShareDialog::Show(const engine::ShareRequest& request) {
   text_ = request.text;
-  ui::SetText(*titleText, request.subject.empty() ? "اشتراک گذاری" : request.subject);
-  ui::SetText(*bodyText, request.text);
+  english_ = ServerNamesEnglishEdition();
+  const ui::Writing writing = ui::WritingOf(english_);
+  if (request.subject.empty()) ui::SetText(*titleText, kTitle, english_);
+  else ui::SetText(*titleText, request.subject, writing);
+  ui::SetText(*bodyText, request.text, writing);
+  ui::SetText(*copyCaption, kCopy, english_);
+  ui::SetText(*closeCaption, kClose, english_);
   picture->node().SetActive(!request.picturePath.empty());
   if (!request.picturePath.empty())
     picture->picture = "file:" + request.picturePath + "#" + std::to_string(++shownPictures_);
@@ -24,7 +38,7 @@ void ShareDialog::Show(const engine::ShareRequest& request) {
 
 void ShareDialog::CopyText() {
   if (auto& clipboard = engine::CurrentPlatform().clipboard) clipboard->SetText(text_);
-  engine::ShowToast(engine::PersianDisplay("متن کپی شد"));
+  engine::ShowToast(english_ ? "Text copied" : engine::PersianDisplay("متن کپی شد"));
 }
 
 void ShareDialog::Close() { content->SetActive(false); }
@@ -59,10 +73,12 @@ void ShareDialog::Awake() {
   picture->preserveAspect = true;
   bodyText = &ui::Label(card, "Text", "", {840, 340}, {0, -360}, 36, ui::palette::kInk);
   // Both buttons stand inside the card's rim.
-  ui::PushButton(card, "Copy", "button_green", {400, 130}, {-200, -610}, engine::Color::White(), "کپی متن",
-                 [this] { CopyText(); });
-  ui::PushButton(card, "Close", "button_red", {300, 130}, {220, -610}, engine::Color::White(), "بستن",
-                 [this] { Close(); });
+  auto& copy = ui::PushButton(card, "Copy", "button_green", {400, 130}, {-200, -610}, engine::Color::White(),
+                              kCopy.persian, [this] { CopyText(); });
+  copyCaption = &ui::CaptionOf(copy);
+  auto& close = ui::PushButton(card, "Close", "button_red", {300, 130}, {220, -610}, engine::Color::White(),
+                               kClose.persian, [this] { Close(); });
+  closeCaption = &ui::CaptionOf(close);
   panel.SetActive(false);
 }
 

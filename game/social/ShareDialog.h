@@ -18,7 +18,10 @@ class ShareDialog : public engine::Component, public engine::SingleInstance<Shar
   engine::Text* titleText = nullptr;
   engine::Text* bodyText = nullptr;
   engine::Image* picture = nullptr;
+  engine::Text* copyCaption = nullptr;
+  engine::Text* closeCaption = nullptr;
 
+  // In the words of the edition the server names, as what is shared is.
   void Show(const engine::ShareRequest& request);
   void CopyText();
   void Close();
@@ -35,6 +38,7 @@ class ShareDialog : public engine::Component, public engine::SingleInstance<Shar
 
  private:
   std::string text_;
+  bool english_ = false;
   int shownPictures_ = 0;  // the same file rewritten is a new picture
 };
 

@@ -69,6 +69,8 @@ engine::Button& PushButton(Node& parent, std::string name, std::string picture, 
   return button;
 }
 
+engine::Text& CaptionOf(engine::Button& button) { return *button.node().Find("Caption")->GetComponent<engine::Text>(); }
+
 Node& DimLayer(Node& parent, std::string name) {
   auto& dim = Picture(parent, std::move(name), "", {engine::kDesignWidth, engine::kDesignHeight}, {0, 0},
                       palette::kDim);

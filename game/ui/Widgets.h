@@ -62,6 +62,9 @@ engine::Button& PushButton(engine::Node& parent, std::string name, std::string p
                            engine::Vec2 position, engine::Color tint, std::string_view caption,
                            std::function<void()> onClick, Writing writing = Writing::Persian);
 
+// The caption label of a button built by PushButton with a caption.
+engine::Text& CaptionOf(engine::Button& button);
+
 // A full-screen dimming layer that swallows touches, as under every popup.
 engine::Node& DimLayer(engine::Node& parent, std::string name);
 

@@ -8,6 +8,7 @@
 #include "rewards/PrizeListPopup.h"
 #include "rewards/ReferralPopup.h"
 #include "rewards/SpiderScript.h"
+#include "social/ShareDialog.h"
 #include "social/ShareTexts.h"
 #include "tests/account/account_fixture.h"
 
@@ -181,6 +182,17 @@ TEST_F(EnglishPopupsTest, TheEnglishHubSendsItsInvitationsAndTheSpidersReminderI
   ASSERT_EQ(sharer.sms.size(), 1u);
   EXPECT_NE(sharer.sms[0].find("Have you seen Tarvix"), std::string::npos);
   EXPECT_TRUE(sharer.sms[0].ends_with("\n" + link));
+
+  // The desktop shows what it shares in the edition's words, as the invitation is written.
+  InitialDataWebServices::answeredEnglishEdition = true;
+  ShareDialog& dialog = ShareDialog::Ensure();
+  dialog.Show(sharer.shared[0]);
+  EXPECT_EQ(dialog.bodyText->text, sharer.shared[0].text);
+  EXPECT_FALSE(dialog.bodyText->rightToLeft);
+  EXPECT_EQ(dialog.titleText->text, "Tarvix");
+  EXPECT_EQ(dialog.copyCaption->text, "Copy text");
+  EXPECT_EQ(dialog.closeCaption->text, "Close");
+  dialog.Close();
 
   menu.ShopButtonClicked();
   ASSERT_TRUE(SpiderScript::instance->button->interactable) << "the first day's spider is due";
