@@ -1,11 +1,22 @@
 #include "effects/IdleMotions.h"
 
 #include <cmath>
+#include <random>
 
 #include "engine/tween/tweens.h"
-#include "engine/util/random.h"
 
 namespace tarvix {
+namespace {
+
+// An idle cycle draws for as long as its screen stays open, so it has a generator of its own:
+// drawing from the game's would deal the next level differently after every second spent on the
+// hub, and a seeded run would no longer repeat.
+int IdlePauseSeconds() {
+  static std::minstd_rand generator;
+  return static_cast<int>(generator() % 3);  // 0, 1 or 2
+}
+
+}  // namespace
 
 void DistractButton::Start() {
   InvokeRepeating([this] { Shake(); }, 1, 5);
@@ -30,7 +41,7 @@ void WaitAndPlayAnimation::Start() { StartCoroutine(Play()); }
 engine::Routine WaitAndPlayAnimation::Play() {
   while (playAnim) {
     playAnim = false;
-    co_await engine::WaitForSeconds(engine::Random::Range(0, 3));
+    co_await engine::WaitForSeconds(IdlePauseSeconds());
     // A turn is kept as an angle, not a quaternion: start each spin from the angle it shows.
     node().rotationZ = std::fmod(node().rotationZ, 360.f);
     engine::RotateTo(node(), 720, 6, engine::RotateMode::FullTurns).SetTarget(node());

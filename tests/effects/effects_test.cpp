@@ -12,6 +12,7 @@
 #include "effects/TextFade.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/text.h"
+#include "engine/util/random.h"
 #include "story/StoryTeller.h"
 #include "tests/support/fresh_device_test.h"
 
@@ -159,6 +160,16 @@ TEST_F(EffectsTest, TheSpinAndPopCycleKeepsComingBack) {
     wasSmall = icon->localScale.x < 0.01f ? true : (icon->localScale.x > 0.99f ? false : wasSmall);
   }
   EXPECT_GE(grown, 3) << "40 s hold at least three cycles of 8 to 10 s";
+}
+
+TEST_F(EffectsTest, AnIdleCycleLeavesTheGamesDrawsAlone) {
+  // However long a screen with an idle cycle stays open, a seed still deals the same next level.
+  engine::Random::Seed(7);
+  const float dealt = engine::Random::Value();
+  engine::Random::Seed(7);
+  Open([](engine::Node& canvas) { canvas.AddChild("Icon").AddComponent<WaitAndPlayAnimation>(); });
+  runtime.Advance(30);
+  EXPECT_EQ(engine::Random::Value(), dealt);
 }
 
 TEST_F(EffectsTest, TheFrameZoomOpensAndClosesAndIsAbsentInBonza) {
