@@ -6,8 +6,17 @@ namespace {
 // t / 255 rounded to the nearest, for t up to 255 * 255, without a division.
 inline Uint32 Div255(Uint32 t) { return (t + 128) * 257 >> 16; }
 
-// CPU-picked clones exist on x86 only (not in the browser's WebAssembly).
-#if defined(__x86_64__) || defined(__i386__)
+// CPU-picked clones exist on x86 only (not in the browser's WebAssembly). Their resolver runs while
+// the program is being loaded, before ThreadSanitizer's runtime is up, and crashes there
+// instrumented: a TSan build keeps the one default version.
+#if defined(__SANITIZE_THREAD__)  // GCC's spelling; clang answers __has_feature
+#define TARVIX_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define TARVIX_THREAD_SANITIZER 1
+#endif
+#endif
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(TARVIX_THREAD_SANITIZER)
 #define TARVIX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define TARVIX_VECTOR_CLONES
