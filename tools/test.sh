@@ -20,3 +20,13 @@ bash tools/web/test.sh
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=ON -DTARVIX_ASAN=ON -DTARVIX_BUILD_BENCH=OFF
 cmake --build build/asan
 ctest --test-dir build/asan --output-on-failure -j "$(nproc)"
+# Again under ThreadSanitizer: a data race fails its test (about 45 s here, the build from a warm
+# ccache under 20 s).
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=ON -DTARVIX_TSAN=ON -DTARVIX_BUILD_BENCH=OFF
+cmake --build build/tsan
+ctest --test-dir build/tsan --output-on-failure -j "$(nproc)"
+# The whole tree built by clang as well, warnings as errors, and its suite run.
+cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WERROR=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+cmake --build build/clang
+ctest --test-dir build/clang --output-on-failure -j "$(nproc)"
