@@ -10,6 +10,7 @@ namespace tarvix {
 struct LockedModeOffer {
   std::string message;
   int price = 2000;
+  std::string englishMessage;  // for the English hub, naming the parts as its cards do
   friend bool operator==(const LockedModeOffer&, const LockedModeOffer&) = default;
 };
 

@@ -178,8 +178,11 @@ void MainMenuScript::SelectMode(std::string_view gameModeString) {
     languageToUnlock = *game.player.LanguageOf(*mode);
     const LockedModeOffer offer = OfferFor(*mode, languageToUnlock);
     coinNeededToUnlock = offer.price;
-    ui::SetText(*unlockPriceText, "با " + std::to_string(coinNeededToUnlock) + " سکه بازش میکنم");
-    ui::SetText(*notEnoughStarsText, offer.message);
+    const std::string coins = std::to_string(coinNeededToUnlock);
+    const std::string persianPrice = "با " + coins + " سکه بازش میکنم";
+    const std::string englishPrice = "Unlock it for " + coins + " coins";
+    ui::SetText(*unlockPriceText, ui::EditionText{persianPrice, englishPrice}, englishHub);
+    ui::SetText(*notEnoughStarsText, ui::EditionText{offer.message, offer.englishMessage}, englishHub);
     notEnoughStarsPanel->SetActive(true);
     game.PlayFailClip();
     return;
