@@ -45,7 +45,8 @@ void SignupPopup::SwitchToLogin() {
 
 void SignupPopup::Successful(bool isReferral) {
   ShowSuccess({"ثبت نام با موفقیت انجام شد", "You have signed up"});
-  if (isReferral && PopupManager::instance) PopupManager::instance->ShowClaimPrize(kReferralGiftCoins, kReferralGiftText);
+  if (isReferral && PopupManager::instance)
+    PopupManager::instance->ShowClaimPrize(kReferralGiftCoins, kReferralGiftText.persian, kReferralGiftText.english);
 }
 
 void SignupPopup::WatchFields() {

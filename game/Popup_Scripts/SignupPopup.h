@@ -33,7 +33,8 @@ class SignupPopup : public AccountPopup, public engine::SingleInstance<SignupPop
   void WatchFields() override;  // the user-name length rule
 };
 
-inline constexpr std::string_view kReferralGiftText = "100 سکه هدیه به خاطر استفاده \r\n از کد دعوت";
+inline constexpr AccountText kReferralGiftText{"100 سکه هدیه به خاطر استفاده \r\n از کد دعوت",
+                                              "100 coins for using a friend's code"};
 inline constexpr int kReferralGiftCoins = 100;
 
 }  // namespace tarvix

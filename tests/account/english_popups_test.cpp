@@ -222,6 +222,11 @@ TEST_F(EnglishPopupsTest, TheServersNoticesReachTheEnglishHubInEnglish) {
     Signup().referralText->SetText(code);
     Signup().SignUp_Clicked();
     Settle();
+    if (std::string_view(name) == "Newbie") {
+      ASSERT_TRUE(PopupManager::instance->claimPrizePopup->activeSelf()) << "the first code on this device pays";
+      EXPECT_EQ(ClaimText()->text, "100 coins for using a friend's code");
+      PopupManager::instance->ClaimPrize();
+    }
   }
   ASSERT_EQ(Game().player.UserName, "Another");
   ASSERT_TRUE(SorryPopup::instance->content->activeSelf()) << "a second invitation code on this device";

@@ -213,7 +213,7 @@ void RegisterWebServices::VerifyReferralCode(const std::string& referralCode) {
   SendUpdateUser(std::move(input), [](const WebRequest&, const std::optional<engine::HttpResponse>& response) {
     const std::optional<UpdateUserResult> answer = ReadAnswer<UpdateUserResult>(response, "Account");
     if (answer && !answer->HasError && answer->IsReferralCodeValid && PopupManager::instance)
-      PopupManager::instance->ShowClaimPrize(kReferralGiftCoins, kReferralGiftText);
+      PopupManager::instance->ShowClaimPrize(kReferralGiftCoins, kReferralGiftText.persian, kReferralGiftText.english);
   });
 }
 
