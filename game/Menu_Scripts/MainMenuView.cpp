@@ -24,6 +24,7 @@
 #include "rewards/PrizeListPopup.h"
 #include "rewards/ReferralPopup.h"
 #include "rewards/SpiderScript.h"
+#include "online/LeaderboardScript.h"
 #include "online/LeaderboardView.h"
 #include "rewards/VideoAd_Scripts/VideoAdManager.h"
 #include "story/StoryTeller.h"
@@ -276,7 +277,7 @@ void BuildHub(Node& root, const HubTexts& texts) {
   menu.englishHub = texts.english;
   BuildMainPanel(canvas, menu, texts);
   BuildModeSelect(canvas, menu, texts);
-  BuildLeaderboardPopup(canvas);
+  LeaderboardScript& leaderboard = BuildLeaderboardPopup(canvas);
   menu.coinCounter = &CounterPlate(canvas, "Coins", "coin", 330);
   AddCoinGlint(*menu.coinCounter->node().parent()->Find("Icon"));
   menu.starCounter = &CounterPlate(canvas, "Stars", "star_small", -330);
@@ -302,6 +303,7 @@ void BuildHub(Node& root, const HubTexts& texts) {
       {signup.loginPopup->content, [&signup] { signup.loginPopup->Reject(); }},
       {popups.prizeListPopup->content, [&popups] { popups.prizeListPopup->Close(); }},
       {menu.settingsPopup->content, [&menu] { menu.settingsPopup->Close(); }},
+      {&leaderboard.node(), [&leaderboard] { leaderboard.Close(); }},
   };
   BuildLoadingPanel(canvas, menu, texts);
   VideoAdManager::Ensure();

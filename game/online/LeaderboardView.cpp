@@ -14,7 +14,7 @@ namespace {
 
 namespace palette = ui::palette;
 
-void BuildLeaderboard(engine::Node& canvas) {
+LeaderboardScript& BuildLeaderboard(engine::Node& canvas) {
   engine::Node& popup = canvas.AddChild("Leaderboard");
   popup.drawOrder = 70;
   engine::Node& card = ui::PopupCard(popup, {1000, 1700});
@@ -54,16 +54,18 @@ void BuildLeaderboard(engine::Node& canvas) {
   }
   board.loadingText = &ui::Label(card, "Loading", "در حال دریافت...", {700, 100}, {0, 0}, 48, palette::kInk);
   popup.SetActive(false);
+  return board;
 }
 
 }  // namespace
 
-void BuildLeaderboardPopup(engine::Node& canvas) {
-  BuildLeaderboard(canvas);
+LeaderboardScript& BuildLeaderboardPopup(engine::Node& canvas) {
+  LeaderboardScript& board = BuildLeaderboard(canvas);
   // The main menu's leaderboard tab opens it for a signed-up player.
   RegisterWebServices::openLeaderboard = [] {
     if (engine::Node* popup = engine::Runtime::Current().scenes().root().Find("Canvas/Leaderboard")) popup->SetActive(true);
   };
+  return board;
 }
 
 }  // namespace tarvix

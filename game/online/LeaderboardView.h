@@ -5,7 +5,9 @@
 
 namespace tarvix {
 
+class LeaderboardScript;
+
 // Built hidden under `canvas` ("Canvas/Leaderboard"); the main menu's leaderboard tab opens it.
-void BuildLeaderboardPopup(engine::Node& canvas);
+LeaderboardScript& BuildLeaderboardPopup(engine::Node& canvas);
 
 }  // namespace tarvix

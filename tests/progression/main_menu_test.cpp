@@ -105,6 +105,18 @@ TEST_F(MainMenuTest, BackClosesTheLockedModeOfferThenTheModeSelectThenAsksTwiceB
   EXPECT_EQ(quits, 1);
 }
 
+TEST_F(MainMenuTest, TheOpenLeaderboardHoldsThePagesAndBackClosesIt) {
+  MainMenuScript& menu = Menu();
+  engine::Node* board = runtime.scenes().root().Find("Canvas/Leaderboard");
+  ASSERT_NE(board, nullptr);
+  board->SetActive(true);
+  EXPECT_FALSE(menu.CanSwipe()) << "the pages stay put under the popup";
+  PressBack();
+  EXPECT_FALSE(board->activeSelf());
+  EXPECT_TRUE(menu.CanSwipe());
+  EXPECT_EQ(runtime.toasts().current(), nullptr) << "that back was the popup's, not the first of two to quit";
+}
+
 TEST_F(MainMenuTest, TheStoryEntryListsTheEpisodesOnceOneIsFinished) {
   Prefs::Set(keys::currentEpisode, 1);
   MainMenuScript& menu = Menu();
