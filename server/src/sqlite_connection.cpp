@@ -58,8 +58,11 @@ class SqliteConnection final : public SqlConnection {
     sqlite3_busy_timeout(db_.get(), 5000);
     // WAL with FULL sync: every commit is on the disk before it is answered, so it survives a
     // crash of the process and a power loss alike. Writes share their syncs (group_commit.h).
+    // No memory-mapped reads: after any commit, SQLite unmaps the file on each connection's next
+    // read, which under a stream of writes was hundreds of unmaps a second, each stalling every
+    // thread of the process.
     ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON; "
-                  "PRAGMA cache_size=-16000; PRAGMA mmap_size=268435456;");
+                  "PRAGMA cache_size=-16000; PRAGMA mmap_size=0;");
   }
 
   SqlDialect Dialect() const override { return SqlDialect::Sqlite; }
@@ -110,7 +113,7 @@ class SqliteConnection final : public SqlConnection {
   // Inside a transaction, a savepoint.
   void Begin() override {
     if (depth_ > 0) {
-      ExecuteScript("SAVEPOINT nested");
+      Query("SAVEPOINT nested", {});  // prepared once: a shared commit opens one per write
       ++depth_;
       return;
     }
@@ -125,7 +128,7 @@ class SqliteConnection final : public SqlConnection {
   }
   void Commit() override {
     if (depth_ > 1) {
-      ExecuteScript("RELEASE nested");
+      Query("RELEASE nested", {});
       --depth_;  // only now: a savepoint that failed to release is still there to roll back
       return;
     }
@@ -134,7 +137,8 @@ class SqliteConnection final : public SqlConnection {
   void Rollback() override {
     if (depth_ > 1) {
       --depth_;
-      ExecuteScript("ROLLBACK TO nested; RELEASE nested");
+      Query("ROLLBACK TO nested", {});
+      Query("RELEASE nested", {});
       return;
     }
     EndTransaction("ROLLBACK");
