@@ -46,7 +46,10 @@ struct BenchFolder {
 };
 
 struct Core : BenchFolder, RouterCore {
-  Core() : RouterCore(CoreSetup{.database = "sqlite:" + (folder.Path() / "bench.sqlite3").string(), .levels = {BenchLevel()}}) {
+  explicit Core(size_t connections = 1)
+      : RouterCore(CoreSetup{.database = "sqlite:" + (folder.Path() / "bench.sqlite3").string(),
+                             .connections = connections,
+                             .levels = {BenchLevel()}}) {
     token = NewToken();
     accountId = *store->CreateAccount({"bencher", "x", TokenDigest(token), "BENCH", "bench", 0});
   }
@@ -86,6 +89,37 @@ void BM_RouteSendOnlineData(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RouteSendOnlineData);
+
+// Players opening and finishing matches at once, each on its own thread, straight on the store:
+// every write waits for its commit to reach the disk, and on SQLite the writes then queued share
+// that commit, so the matches a second grow with the writers.
+std::unique_ptr<Core> sharedCore;
+std::vector<int64_t> players;
+
+void BM_MatchesFinishedAtOnce(benchmark::State& state) {
+  if (state.thread_index() == 0) {
+    sharedCore = std::make_unique<Core>(static_cast<size_t>(state.threads()));
+    players.clear();
+    for (int i = 0; i < state.threads(); ++i) {
+      const std::string name = "player" + std::to_string(i);
+      players.push_back(*sharedCore->store->CreateAccount({name, "x", TokenDigest(name), "P" + std::to_string(i), "", 0}));
+    }
+  }
+  int64_t next = 0;
+  for (auto _ : state) {
+    const int64_t player = players[static_cast<size_t>(state.thread_index())];
+    const std::string key = std::to_string(player) + "-" + std::to_string(next++);
+    sharedCore->store->OpenMatch({key, player, MatchType::Normal, {"on-1"}, std::nullopt, 1000, 5000});
+    if (!sharedCore->store->FinishMatch({key, player, MatchType::Normal, MatchOutcome::Win, 10, 5, 20, "{}", "", 2000}))
+      state.SkipWithError("the match did not finish");
+  }
+  state.SetItemsProcessed(state.iterations());
+  if (state.thread_index() == 0) {
+    const GroupCommit* commits = sharedCore->store->Commits();
+    state.counters["commits"] = benchmark::Counter(static_cast<double>(commits ? commits->Batches() : 0));
+  }
+}
+BENCHMARK(BM_MatchesFinishedAtOnce)->ThreadRange(1, 64)->UseRealTime();
 
 // A request object with `keys` members, as a hostile client sends it.
 std::string ManyKeys(int64_t keys) {
