@@ -71,12 +71,18 @@ class FullMatchTest : public BothStoresTest {
 TEST_P(FullMatchTest, TheOpponentScoreIsTheServersReplay) {
   SignUpGuest();
   ASSERT_EQ(PlayMatch(MatchType::Normal, 1).Message, "Successful");  // past the practice match
-  const auto match = Opponent(MatchType::VIP);
+  // The forgeries need an opponent that scores and probes more than three times: some seeds deal
+  // one that leaves first, and with three probes or fewer every one may honestly fail.
+  auto match = Opponent(MatchType::VIP);
+  OnlineData honest = Record(match, 2);
+  for (int tries = 0; tries < 20 && (honest.OpponentScore == 0 || honest.OpponentProbes.size() < 4); ++tries) {
+    match = Opponent(MatchType::VIP);
+    honest = Record(match, 2);
+  }
   ASSERT_FALSE(match.IsPractice);
   EndMatch();
-  const OnlineData honest = Record(match, 2);
   ASSERT_GT(honest.OpponentScore, 0);
-  ASSERT_FALSE(honest.OpponentProbes.empty());
+  ASSERT_GE(honest.OpponentProbes.size(), 4u);
   struct Case {
     const char* name;
     std::function<void(OnlineData&)> forge;
