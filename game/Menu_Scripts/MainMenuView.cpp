@@ -40,18 +40,17 @@ using engine::Node;
 
 struct ModeCard {
   GameplayModes mode;
-  std::size_t nameIndex;  // in modeNames
-  const char* englishName;
+  std::size_t nameIndex, englishNameIndex;  // in modeNames
   const char* picture;
   float y;
 };
 
 constexpr ModeCard kModeCards[] = {
-    {GameplayModes::CookieMode, 1, "Sweets", "button_orange", 470},
-    {GameplayModes::DonutMode_1, 0, "Jam", "button_blue", 220},
-    {GameplayModes::BonzaMode, 2, "Candy", "button_purple", -30},
-    {GameplayModes::DonutMode_2, 3, "Snacks", "button_green", -280},
-    {GameplayModes::JellyMode, 8, "Story", "button_red", -530},
+    {GameplayModes::CookieMode, 1, 5, "button_orange", 470},
+    {GameplayModes::DonutMode_1, 0, 4, "button_blue", 220},
+    {GameplayModes::BonzaMode, 2, 6, "button_purple", -30},
+    {GameplayModes::DonutMode_2, 3, 7, "button_green", -280},
+    {GameplayModes::JellyMode, 8, 9, "button_red", -530},
 };
 
 engine::Text& CounterPlate(Node& parent, std::string name, std::string icon, float x) {
@@ -203,7 +202,7 @@ void BuildModeCard(Node& panel, MainMenuScript& menu, LockScript& locks, const M
   auto& button = ui::PushButton(panel, name, card.picture, {880, 220}, {0, card.y}, Color::White(), "",
                                 [&menu, name] { menu.SelectMode(name); });
   Node& face = button.node();
-  const std::string caption = english ? std::string(card.englishName) : modeNames[card.nameIndex];
+  const std::string& caption = modeNames[english ? card.englishNameIndex : card.nameIndex];
   ui::Label(face, "Name", caption, {460, 110}, {110, 24}, 68, Color::White(), true, ui::WritingOf(english));
   ModeButtonViews& views = menu.modeButtons[static_cast<std::size_t>(card.mode)];
   if (card.mode != GameplayModes::JellyMode) {

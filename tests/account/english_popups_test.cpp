@@ -72,7 +72,11 @@ constexpr PopupCaption kCaptions[] = {
      "برای ادامه بازی، نسخه تازه تارویکس را نصب کنید"},
     {"forced update", "Canvas/ForceUpdatePopup/Content/Card/Update/Caption", "Update", "بروزرسانی"},
     {"shop", "Canvas/MainPanel/Pages/ShopPage/Spider/Panel/Text", "Take today's gift", "هدیه امروزت را بگیر!"},
-    {"locked part", "Canvas/NotEnoughStars/Card/Message", "Finish 30 Sweets levels\nto unlock this part",
+    {"modes", "Canvas/ModeSelect/CookieMode/Name", "Jam", "بخش مربا"},
+    {"modes", "Canvas/ModeSelect/DonutMode_1/Name", "Donut", "بخش شیرینی"},
+    {"modes", "Canvas/ModeSelect/BonzaMode/Name", "Candy", "بخش آبنبات"},
+    {"modes", "Canvas/ModeSelect/DonutMode_2/Name", "Cookie", "بخش تنقلات"},
+    {"locked part", "Canvas/NotEnoughStars/Card/Message", "Finish 30 Jam levels\nto unlock this part",
      "شما باید 30 مرحله از بخش مربا\nرا بازی کنید تا این بخش آزاد شود"},
     {"locked part", "Canvas/NotEnoughStars/Card/Unlock/Price", "Unlock it for 200 coins", "با 200 سکه بازش میکنم"},
 };
@@ -95,7 +99,8 @@ TEST_F(EnglishPopupsTest, EachPopupOfTheEnglishHubReadsInEnglishAndThePersianHub
         PopupManager::instance->NewsButton_Clicked();
       }
       if (popup == "message") SorryPopup::instance->ShowPopup("");
-      if (popup == "locked part") menu.SelectMode("DonutMode_1");  // fewer than 30 Sweets levels
+      if (popup == "modes") menu.OnPointerDownPlay();
+      if (popup == "locked part") menu.SelectMode("DonutMode_1");  // fewer than 30 Jam levels
       if (popup == "forced update") {
         Game().isForceUpdate = true;
         PopupManager::instance->CheckForceUpdate();
