@@ -49,8 +49,13 @@ Account ReadAccount(const SqlRow& row) {
   return a;
 }
 
-std::optional<Account> OneAccount(SqlConnection& c, const std::string& where, const SqlParams& params) {
-  const SqlRows rows = c.Query("SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE " + where, params);
+std::string AccountsWhere(std::string_view condition) {
+  return "SELECT " + std::string(kAccountColumns) + " FROM accounts WHERE " + std::string(condition);
+}
+
+// `statement` from AccountsWhere, built once by each caller: most requests read an account.
+std::optional<Account> OneAccount(SqlConnection& c, const std::string& statement, const SqlParams& params) {
+  const SqlRows rows = c.Query(statement, params);
   if (rows.empty()) return std::nullopt;
   return ReadAccount(rows[0]);
 }
@@ -192,15 +197,18 @@ std::optional<int64_t> Store::CreateAccount(const NewAccount& n) {
 }
 
 std::optional<Account> Store::AccountByTokenDigest(const std::string& digest) {
-  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, "token_digest = $1", {digest}); });
+  static const std::string statement = AccountsWhere("token_digest = $1");
+  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, statement, {digest}); });
 }
 
 std::optional<Account> Store::AccountByName(const std::string& userName) {
-  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, "user_name = $1", {userName}); });
+  static const std::string statement = AccountsWhere("user_name = $1");
+  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, statement, {userName}); });
 }
 
 std::optional<Account> Store::AccountById(int64_t id) {
-  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, "id = $1", {id}); });
+  static const std::string statement = AccountsWhere("id = $1");
+  return Run(pool_, [&](SqlConnection& c) { return OneAccount(c, statement, {id}); });
 }
 
 std::optional<int64_t> Store::ReferralCodeOwner(const std::string& code) {
