@@ -42,10 +42,8 @@ Node& BuildForm(Node& holder, AccountPopup& popup, const FormTexts& texts, bool 
   const FieldTexts& fields = english ? kEnglishFields : kPersianFields;
   const ui::Writing writing = ui::WritingOf(english);
   popup.english = english;
-  Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  Node& card = ui::PopupCard(content, {940, height});
-  card.AddComponent<PopupAnimation>();
+  Node& card = PoppingCard(holder, popup.content, {940, height});
+  Node& content = *popup.content;
   const float top = height / 2;
   ui::Picture(card, "Icon", "icon_user", {150, 150}, {0, top - 20});
   ui::Label(card, "Title", texts.title, {760, 110}, {0, top - 150}, 72, ui::palette::kTitle, true, writing);

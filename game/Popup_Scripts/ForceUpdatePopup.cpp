@@ -26,10 +26,8 @@ ForceUpdatePopup& BuildForceUpdatePopup(engine::Node& parent) {
   engine::Node& holder = parent.AddChild("ForceUpdatePopup");
   holder.drawOrder = 70;
   auto& popup = holder.AddComponent<ForceUpdatePopup>();
-  engine::Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {900, 760});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(holder, popup.content, {900, 760});
+  engine::Node& content = *popup.content;
   ui::Picture(card, "Icon", "icon_next", {150, 150}, {0, 260});
   popup.titleText = &ui::Label(card, "Title", kTitle.persian, {800, 110}, {0, 130}, 66, ui::palette::kTitle, true);
   popup.messageText = &ui::Label(card, "Text", kMessage.persian, {800, 160}, {0, -10}, 44);

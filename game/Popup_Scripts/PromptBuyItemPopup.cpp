@@ -85,10 +85,8 @@ PromptBuyItemPopup& BuildPromptBuyItemPopup(engine::Node& parent) {
   engine::Node& holder = parent.AddChild("PromptBuyItem");
   holder.drawOrder = 85;  // over the wheel and the area's popups' level, under the sorry popup
   auto& popup = holder.AddComponent<PromptBuyItemPopup>();
-  engine::Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {900, 900});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(holder, popup.content, {900, 900});
+  engine::Node& content = *popup.content;
   popup.characterImage = &ui::Picture(card, "Picture", "", {260, 260}, {0, 250});
   popup.promptText = &ui::Label(card, "Text", "", {800, 300}, {0, -20}, 44, ui::palette::kInk);
   ui::PushButton(card, "Buy", "button_green", {340, 150}, {190, -300}, engine::Color::White(), "خرید",

@@ -82,10 +82,8 @@ SettingsPopup& BuildSettingsPopup(engine::Node& parent, MainMenuScript& menu, bo
   popup.english = english;
   const SettingsTexts& texts = TextsOf(english);
   const ui::Writing writing = ui::WritingOf(english);
-  engine::Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {920, 1420});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(holder, popup.content, {920, 1420});
+  engine::Node& content = *popup.content;
   ui::Picture(card, "Icon", "icon_settings", {150, 150}, {0, 600});
   ui::Label(card, "Title", texts.title, {760, 110}, {0, 460}, 72, ui::palette::kTitle, true, writing);
   auto& sound = ui::PushButton(card, "Sound", "button_orange", {640, 140}, {0, 260}, Color::White(), "",

@@ -21,10 +21,8 @@ SorryPopup& BuildSorryPopup(engine::Node& parent, bool english) {
   holder.drawOrder = 60;
   auto& popup = holder.AddComponent<SorryPopup>();
   popup.english = english;
-  engine::Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {880, 660});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(holder, popup.content, {880, 660});
+  engine::Node& content = *popup.content;
   popup.message = &ui::Label(card, "Message", "", {760, 380}, {0, 70}, 52, ui::palette::kInk);
   ui::PushButton(card, "Ok", "button_green", {400, 150}, {0, -220}, engine::Color::White(), english ? "OK" : "باشه",
                  [&popup] { popup.ClosePopup(); }, ui::WritingOf(english));

@@ -2,6 +2,7 @@
 
 #include "Helper_Scripts/ScaleHelper.h"
 #include "engine/tween/tweens.h"
+#include "ui/Widgets.h"
 
 namespace tarvix {
 
@@ -27,6 +28,13 @@ void ExpandAnimation::OnEnable() {
   pop.Append(engine::ScaleTo(node(), Shrunk(restScale_, 0.1f), 0.1f))
       .Append(engine::ScaleTo(node(), restScale_, 0.8f).SetEase(engine::Ease::OutBounce));
   pop.SetTarget(node());
+}
+
+engine::Node& PoppingCard(engine::Node& holder, engine::Node*& content, engine::Vec2 size) {
+  content = &holder.AddChild("Content");
+  engine::Node& card = ui::PopupCard(*content, size);
+  card.AddComponent<PopupAnimation>();
+  return card;
 }
 
 }  // namespace tarvix

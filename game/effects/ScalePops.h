@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace tarvix {
 
@@ -22,5 +23,9 @@ class ExpandAnimation : public engine::Component {
  private:
   engine::Vec3 restScale_{1, 1, 1};
 };
+
+// A popup's "Content" under `holder` (`content` is pointed at it) holding a card of `size` that
+// pops in each time the content shows. Returns the card.
+engine::Node& PoppingCard(engine::Node& holder, engine::Node*& content, engine::Vec2 size);
 
 }  // namespace tarvix

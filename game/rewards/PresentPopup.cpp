@@ -88,10 +88,8 @@ PresentPopup& BuildPresentPopup(engine::Node& parent, bool english) {
   holder.drawOrder = 52;
   auto& popup = holder.AddComponent<PresentPopup>();
   popup.english = english;
-  engine::Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {920, 1200});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(holder, popup.content, {920, 1200});
+  engine::Node& content = *popup.content;
   popup.cover = &ui::Picture(card, "Cover", "", {760, 420}, {0, 300});
   popup.cover->preserveAspect = true;
   ui::Picture(card, "Ribbon", "symbol_present", {150, 150}, {-360, 520});

@@ -51,10 +51,8 @@ PrizeListPopup& BuildPrizeListPopup(engine::Node& parent, bool english) {
   popup.english = english;
   const GiftsTexts& texts = english ? kEnglishTexts : kPersianTexts;
   const ui::Writing writing = ui::WritingOf(english);
-  engine::Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {960, 1500});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(holder, popup.content, {960, 1500});
+  engine::Node& content = *popup.content;
   ui::Picture(card, "Icon", "icon_gift", {160, 160}, {0, 700});
   ui::Label(card, "Title", texts.title, {760, 110}, {0, 580}, 76, ui::palette::kTitle, true, writing);
   popup.dailyRewardButton = &ui::PushButton(card, "Daily", "button_green", {780, 130}, {0, 450}, Color::White(),

@@ -66,10 +66,8 @@ ReferralPopup& BuildReferralPopup(engine::Node& parent, bool english) {
   holder.drawOrder = 52;
   auto& popup = holder.AddComponent<ReferralPopup>();
   popup.english = english;
-  engine::Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {920, 1100});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(holder, popup.content, {920, 1100});
+  engine::Node& content = *popup.content;
   ui::Picture(card, "Icon", "icon_share", {160, 160}, {0, 430});
   ui::Label(card, "Title", english ? "Invite your friends" : "دوستانت را دعوت کن", {800, 110}, {0, 300}, 66,
             ui::palette::kTitle, true, writing);
@@ -99,10 +97,8 @@ ReferralEntryPopup& BuildReferralEntryPopup(engine::Node& parent, bool english) 
   engine::Node& holder = parent.AddChild("ReferralEntryPopup");
   holder.drawOrder = 52;
   auto& popup = holder.AddComponent<ReferralEntryPopup>();
-  engine::Node& content = holder.AddChild("Content");
-  popup.content = &content;
-  engine::Node& card = ui::PopupCard(content, {900, 700});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(holder, popup.content, {900, 700});
+  engine::Node& content = *popup.content;
   ui::Label(card, "Title", english ? "Enter your friend's code" : "کد دعوت دوستت را بنویس", {800, 110}, {0, 220}, 60,
             ui::palette::kTitle, true, writing);
   popup.codeField = &ui::TextField(card, "Code", english ? "Invitation code" : "کد دعوت", {700, 120}, {0, 50},
