@@ -52,6 +52,13 @@ Tween Punch(Node& node, TweenKind kind, Vec3 punch, float duration, int vibrato,
   return Add(std::move(d));
 }
 
+// A move along one axis: the other two follow whatever else moves the node.
+Tween AxisMove(Node& node, TweenKind kind, Axis axis, float value, float duration) {
+  auto d = NodeTween(node, kind, AxisValue(axis, value), duration);
+  d->axisMask = MaskOf(axis);
+  return Add(std::move(d));
+}
+
 Tween Shake(Node& node, TweenKind kind, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
   auto d = NodeTween(node, kind, {}, duration);
   d->strength = strength;
@@ -68,9 +75,7 @@ Tween MoveTo(Node& node, Vec3 worldPosition, float duration) {
 }
 
 Tween MoveTo(Node& node, Axis axis, float worldValue, float duration) {
-  auto d = NodeTween(node, TweenKind::WorldPosition, AxisValue(axis, worldValue), duration);
-  d->axisMask = MaskOf(axis);
-  return Add(std::move(d));
+  return AxisMove(node, TweenKind::WorldPosition, axis, worldValue, duration);
 }
 
 Tween LocalMoveTo(Node& node, Vec3 localPosition, float duration) {
@@ -78,9 +83,7 @@ Tween LocalMoveTo(Node& node, Vec3 localPosition, float duration) {
 }
 
 Tween LocalMoveTo(Node& node, Axis axis, float localValue, float duration) {
-  auto d = NodeTween(node, TweenKind::LocalPosition, AxisValue(axis, localValue), duration);
-  d->axisMask = MaskOf(axis);
-  return Add(std::move(d));
+  return AxisMove(node, TweenKind::LocalPosition, axis, localValue, duration);
 }
 
 Tween ScaleTo(Node& node, Vec3 scale, float duration) {
