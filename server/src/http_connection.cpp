@@ -219,7 +219,7 @@ class Session final : public Connection {
       if (IsDeparture(error) || serving_.stopping) co_return false;
       const bool headed = parser.is_header_done();
       Reply refusal = exchange_.Refuse(RefusalStatus(error), headed ? parser.get().method_string() : "-",
-                                             headed ? PathOf(parser.get().target()) : "-");
+                                       headed ? PathOf(parser.get().target()) : "-");
       co_await Send(std::move(refusal), 11, false);
       co_await Drain();
       co_return false;
