@@ -24,6 +24,7 @@ class RendererTest : public testing::Test {
  protected:
   // A 216 x 384 window holds the design canvas at one fifth; 316 wide adds 50-pixel bars.
   void Open(int width, int height) {
+    renderer_.reset();  // first: its pictures are textures of the old window's renderer
     window_.emplace(engine::sdl::WindowOptions{width, height, false, true});
     renderer_.emplace(*window_, content_.Path(), "");
   }
