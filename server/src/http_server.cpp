@@ -29,8 +29,9 @@ using asio::ip::tcp;
 
 unsigned Processors() { return std::max(1u, std::thread::hardware_concurrency()); }
 
-// Parsing and sending take a small share of a request's time; the operations run on the pools.
-int DefaultEventThreads() { return static_cast<int>(std::clamp(Processors() / 4, 1u, 4u)); }
+// Reading, parsing and sending are most of a quick read's CPU: on 15 processors 3 loops held
+// GetInitialData near 150,000 a second however hard it was pushed, 7 near 250,000.
+int DefaultEventThreads() { return static_cast<int>(std::clamp(Processors() / 2, 1u, 8u)); }
 
 asio::ssl::context TlsContext(const TlsFiles& files) {
   asio::ssl::context context(asio::ssl::context::tls_server);

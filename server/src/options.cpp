@@ -148,11 +148,12 @@ ServerOptions LoadOptions(const std::vector<std::string>& args) {
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.levels.empty()) o.levels = std::string(TARVIX_CONTENT_DIR) + "/Levels/online-levels-fa.json";
   // The store threads only run operations; clients wait on the event loops. SQLite's calls are
-  // short and never leave the process, so a few threads keep it busy, and more only wake one
-  // another; PostgreSQL's wait on the network, so more of them overlap their round trips.
+  // short and never leave the process, so half the processors keep up with the event loops, and
+  // many more only wake one another; PostgreSQL's wait on the network, so more of them overlap
+  // their round trips.
   const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
   const bool sqlite = o.DatabaseOrDefault().rfind("sqlite:", 0) == 0;
-  if (o.threads <= 0) o.threads = static_cast<int>(sqlite ? std::max(2u, (processors + 3) / 4) : 2 * processors);
+  if (o.threads <= 0) o.threads = static_cast<int>(sqlite ? std::max(2u, (processors + 1) / 2) : 2 * processors);
   if (o.tlsCert.empty() != o.tlsKey.empty()) throw std::invalid_argument("--tls-cert and --tls-key go together");
   TrustedProxies::Parse(o.trustedProxies);  // a bad entry stops the start, not the first request
   o.Port();
@@ -188,12 +189,12 @@ or a key of the JSON config file; the command line wins, then the environment, t
   --web-root DIR        serve this folder's files (the browser edition, tools/web/build.sh)
                                                  [content/Levels/online-levels-fa.json]
   --threads N           threads that run the operations on the store
-                        [SQLite: a quarter of the processors, at least 2; PostgreSQL: 2 per processor]
+                        [SQLite: half the processors, at least 2; PostgreSQL: 2 per processor]
   --write-threads N     threads that run the operations that mostly write (a finished match, an
                         opponent, a purchase, a respin, a code) and wait for their commit
                         [SQLite: 4 per processor; PostgreSQL: 2 per processor]
   --event-threads N     threads that read requests and write answers for every connection
-                        [a quarter of the processors, 1 to 4]
+                        [half the processors, 1 to 8]
   --hash-threads N      password hashes at once (sign-up, login, rename), each about 64 MiB;
                         more requests queue                               [one per processor]
   --log true|false      one JSON log line per request on stderr            [true]

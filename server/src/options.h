@@ -22,7 +22,7 @@ struct ServerOptions {
   std::string webRoot;                    // a folder served as the browser edition; empty: none
   int threads = 0;                        // threads running the operations; 0: by the database
   int writeThreads = 0;                   // threads running the operations that wait on a commit; 0: by the database
-  int eventThreads = 0;                   // event-loop threads; 0: a quarter of the processors, 1 to 4
+  int eventThreads = 0;                   // event-loop threads; 0: half the processors, 1 to 8
   int hashThreads = 0;                    // password hashes at once; 0: one per processor
   bool logRequests = true;
   std::string trustedProxies;             // proxies whose X-Forwarded-For is believed; empty: none
