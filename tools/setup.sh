@@ -12,7 +12,7 @@ packages=(
   postgresql xvfb xauth libgl1-mesa-dri fonts-noto-color-emoji fonts-dejavu-core
   myspell-fa aspell-fa wamerican wordnet-base
   espeak-ng sox python3 python3-pil python3-numpy librsvg2-bin
-  clang-14 libclang-rt-14-dev wrk nginx-light
+  clang clang-14 libclang-rt-14-dev wrk nginx-light curl bc
   # The browser edition: its compiler, the tool that unpacks its libraries' Debian sources, and
   # the browser its test drives.
   emscripten node-acorn dpkg-dev chromium
