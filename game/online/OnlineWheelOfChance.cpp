@@ -18,6 +18,7 @@
 #include "online/InitialOnlineLoadingMenu.h"
 #include "online/OnlineMenuPopupManager.h"
 #include "online/OnlineWheelRules.h"
+#include "rewards/WheelOfChance.h"
 #include "story/TutorialScript.h"
 #include "ui/Widgets.h"
 
@@ -189,14 +190,7 @@ void OnlineWheelOfChance::RotateWheel() {
   if (!segment) return;
   ++rotateCount;
   Game().PlayWheelRotateClip();
-  if (spinButton) {
-    spinButton->interactable = false;
-    engine::Node& button = spinButton->node();
-    engine::Sequence press = engine::NewSequence();
-    press.Append(engine::LocalMoveTo(button, engine::Axis::Y, -25, 0.2f).SetRelative());
-    press.Append(engine::LocalMoveTo(button, engine::Axis::Y, 25, 0.2f).SetRelative());
-    press.SetTarget(button);
-  }
+  if (spinButton) PressSpinButton(*spinButton);
   isRotating = true;
   engine::RotateTo(*wheel, static_cast<float>(OnlineWheelStopAngle(*segment)), 5, engine::RotateMode::FullTurns)
       .SetEase(engine::Ease::OutSine)

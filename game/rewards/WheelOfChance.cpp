@@ -60,12 +60,7 @@ void WheelOfChance::RotateWheel() {
   if (isRotating) return;
   GameManager::instance->PlayWheelRotateClip();
   for (engine::Image* background : buttonBGs) background->color.a = 0.3f;
-  rotateButton->interactable = false;
-  engine::Node& button = rotateButton->node();
-  engine::Sequence press = engine::NewSequence();
-  press.Append(engine::LocalMoveTo(button, engine::Axis::Y, -25, 0.2f).SetRelative());
-  press.Append(engine::LocalMoveTo(button, engine::Axis::Y, 25, 0.2f).SetRelative());
-  press.SetTarget(button);
+  PressSpinButton(*rotateButton);
   isRotating = true;
 
   const int draw = engine::Random::Range(1, 100);
@@ -149,6 +144,15 @@ void WheelBGLight::OnEnable() {
   engine::RotateTo(node(), clockWise ? -10000.f : 10000.f, 1400, engine::RotateMode::FullTurns)
       .SetEase(engine::Ease::Linear)
       .SetTarget(node());
+}
+
+void PressSpinButton(engine::Button& button) {
+  button.interactable = false;
+  engine::Node& node = button.node();
+  engine::Sequence press = engine::NewSequence();
+  press.Append(engine::LocalMoveTo(node, engine::Axis::Y, -25, 0.2f).SetRelative());
+  press.Append(engine::LocalMoveTo(node, engine::Axis::Y, 25, 0.2f).SetRelative());
+  press.SetTarget(node);
 }
 
 }  // namespace tarvix

@@ -56,4 +56,8 @@ class WheelBGLight : public engine::Component {
 // Builds the wheel overlay (hidden) under `parent`.
 WheelOfChance& BuildWheelOfChance(engine::Node& parent);
 
+// A wheel's spin button as it is pressed, on both wheels: it stops taking presses and dips 25
+// units and back, 0.2 s each way.
+void PressSpinButton(engine::Button& button);
+
 }  // namespace tarvix
