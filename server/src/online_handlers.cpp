@@ -256,10 +256,12 @@ engine::Json HandleRespinWheelOfFortune(HandlerContext& context, const engine::J
   const int after = PrizeCookies(stored.Wheel);
   WheelChange change{match->key, account->id, match->respins, engine::Json(stored).dump(), after - before,
                      engine::Json(WithPrizeLetter(stored.WordBefore, stored.Wheel)).dump()};
-  if (!context.store.ChangeWheel(change)) return Refuse<RespinWheelOfFortuneResult>(MessageType::InvalidData);
+  // The balance the store kept: the account read above predates any respin that raced this one.
+  const auto cookies = context.store.ChangeWheel(change);
+  if (!cookies) return Refuse<RespinWheelOfFortuneResult>(MessageType::InvalidData);
   RespinWheelOfFortuneResult result;
-  result.Cookies = account->cookies + change.cookiesDelta - after;
-  result.League = LeagueOf(account->cookies + change.cookiesDelta);
+  result.Cookies = *cookies - after;
+  result.League = LeagueOf(*cookies);
   result.WheelOfFortune = stored.Wheel;
   return Answer(result, MessageType::Successful);
 }

@@ -449,19 +449,20 @@ bool Store::FinishMatch(const MatchResult& r) {
   });
 }
 
-bool Store::ChangeWheel(const WheelChange& w) {
-  return Write(pool_, commits_.get(), [&](SqlConnection& c) {
+std::optional<int> Store::ChangeWheel(const WheelChange& w) {
+  return Write(pool_, commits_.get(), [&](SqlConnection& c) -> std::optional<int> {
     SqlTransaction transaction(c);
     const SqlRows changed = c.Query(
         "UPDATE matches SET wheel = $3, respins = respins + 1, cookies_won = cookies_won + $5 "
         "WHERE match_key = $1 AND account_id = $2 AND state = 1 AND respins = $4 RETURNING finished_at",
         {w.key, w.accountId, w.wheel, w.respinsBefore, w.cookiesDelta});
-    if (changed.empty()) return false;
+    if (changed.empty()) return std::nullopt;
     AddWeeklyCookies(c, WeekStart(changed[0].Int(0)), w.accountId, w.cookiesDelta);
-    c.Query("UPDATE accounts SET cookies = cookies + $2 WHERE id = $1", {w.accountId, w.cookiesDelta});
+    const SqlRows balance = c.Query("UPDATE accounts SET cookies = cookies + $2 WHERE id = $1 RETURNING cookies",
+                                    {w.accountId, w.cookiesDelta});
     if (!w.gameWord.empty()) c.Query("UPDATE accounts SET game_word = $2 WHERE id = $1", {w.accountId, w.gameWord});
     transaction.Commit();
-    return true;
+    return static_cast<int>(balance.at(0).Int(0));
   });
 }
 

@@ -149,7 +149,8 @@ class Store {
   void OpenMatch(const NewMatch& match);  // the account's other open matches are abandoned
   std::optional<Match> FindMatch(const std::string& key);
   bool FinishMatch(const MatchResult& result);  // false: the match was not open (a replay)
-  bool ChangeWheel(const WheelChange& change);   // false: another respin came first
+  // The account's cookies after the change; none when another respin came first.
+  std::optional<int> ChangeWheel(const WheelChange& change);
   std::vector<Match> RecentMatches(int64_t accountId, int count);  // open ones first, then newest first
   std::vector<MatchOutcome> RecentOutcomes(int64_t accountId, int count);
   // Accounts other than `accountId` whose league currency lies in [low, high], nearest first.

@@ -86,7 +86,7 @@ TEST_P(StoreTest, MatchesFinishOnceAndRespinsDoNotRace) {
   EXPECT_FALSE(store->FinishMatch({"key-1", id, MatchType::VIP, server::MatchOutcome::Win, 1, 0, 30, "{}", "", 5001}));
   EXPECT_EQ(store->AccountById(id)->cookies, 30);
   EXPECT_EQ(store->AccountById(id)->vipWinCount, 1);
-  EXPECT_TRUE(store->ChangeWheel({"key-1", id, 0, "{\"a\":1}", 20, ""}));
+  EXPECT_EQ(store->ChangeWheel({"key-1", id, 0, "{\"a\":1}", 20, ""}), 50) << "the balance after the change";
   EXPECT_FALSE(store->ChangeWheel({"key-1", id, 0, "{\"a\":2}", 20, ""})) << "the count moved on";
   const auto match = store->FindMatch("key-1");
   ASSERT_TRUE(match);
