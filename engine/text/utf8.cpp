@@ -59,7 +59,18 @@ std::optional<std::u32string> DecodeUtf8Strict(std::string_view utf8) {
   return points;
 }
 
-bool IsValidUtf8(std::string_view utf8) { return DecodeUtf8Strict(utf8).has_value(); }
+bool IsValidUtf8(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[i]) < 0x80) {  // most text is ASCII: no decoding
+      ++i;
+      continue;
+    }
+    const Utf8Point read = DecodeUtf8At(utf8, i);
+    if (!read.valid) return false;
+    i += read.length;
+  }
+  return true;
+}
 
 std::size_t CountCodePoints(std::string_view utf8) {
   std::size_t count = 0;

@@ -8,6 +8,7 @@ TEST(Utf8, RoundTripsEveryEncodedLength) {
   const std::u32string points = U"a\u00E9\u0628\uFEFC\U0001F600";
   EXPECT_EQ(engine::DecodeUtf8(engine::EncodeUtf8(points)), points);
   EXPECT_EQ(engine::DecodeUtf8Strict(engine::EncodeUtf8(points)), points);
+  EXPECT_TRUE(engine::IsValidUtf8(engine::EncodeUtf8(points)));
   EXPECT_EQ(engine::EncodeUtf8(points).size(), 1u + 2 + 2 + 3 + 4);
   EXPECT_EQ(engine::SplitCodePoints("aé😀"), (std::vector<std::string>{"a", "é", "😀"}));
   EXPECT_EQ(engine::CountCodePoints("کتاب"), 4u);
@@ -32,6 +33,7 @@ TEST(Utf8, MalformedSequencesBecomeOneReplacementEach) {
   for (const auto& c : cases) {
     EXPECT_EQ(engine::DecodeUtf8(c.bytes), c.points) << c.bytes;
     EXPECT_FALSE(engine::DecodeUtf8Strict(c.bytes)) << c.bytes;
+    EXPECT_FALSE(engine::IsValidUtf8(std::string("ok ") + c.bytes)) << c.bytes;
     EXPECT_EQ(engine::CountCodePoints(c.bytes), c.points.size()) << c.bytes;
     EXPECT_EQ(engine::SplitCodePoints(c.bytes).size(), c.points.size()) << c.bytes;
   }
