@@ -2,7 +2,8 @@
 //
 //   struct Level { int LevelNumber = 0; std::string LevelId; TARVIX_RECORD(Level, LevelNumber, LevelId) };
 //
-// Writing emits one member per listed field, named and ordered as listed. Reading matches keys
+// Writing emits one member per listed field, named and ordered as listed; WriteJson gives the
+// same members to any writer with BeginObject, Field(name, value) and EndObject. Reading matches keys
 // without regard to letter case (server answers are not consistent about it), ignores unknown
 // keys and leaves a field at its default when its key is missing or null. A value of the wrong
 // type throws nlohmann::json::exception; callers that read outside input catch it.
@@ -51,6 +52,7 @@ void ReadMember(const J& object, std::string_view name, T& field) {
 
 #define TARVIX_JSON_WRITE_MEMBER(m) j[#m] = r.m;
 #define TARVIX_JSON_READ_MEMBER(m) ::engine::json_detail::ReadMember(j, #m, r.m);
+#define TARVIX_JSON_WRITER_MEMBER(m) writer.Field(#m, r.m);
 
 // Declares to_json/from_json for a record; place it inside the struct, listing its members.
 #define TARVIX_RECORD(Type, ...)                                                          \
@@ -63,6 +65,12 @@ void ReadMember(const J& object, std::string_view name, T& field) {
   friend void from_json(const TarvixJson& j, Type& r) {                                   \
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, #Type " must be an object", &j); \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVIX_JSON_READ_MEMBER, __VA_ARGS__))       \
+  }                                                                                       \
+  template <class TarvixWriter>                                                           \
+  friend void WriteJson(TarvixWriter& writer, const Type& r) {                            \
+    writer.BeginObject();                                                                 \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVIX_JSON_WRITER_MEMBER, __VA_ARGS__))     \
+    writer.EndObject();                                                                   \
   }                                                                                       \
   [[maybe_unused]] friend bool operator==(const Type&, const Type&) = default;  /* records local to a file may never compare */
 

@@ -27,7 +27,7 @@ int64_t LockoutSeconds(const GameSettings& settings, int failures) {
 
 }  // namespace
 
-engine::Json HandleSignUp(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleSignUp(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<RegisterInput>();
   if (!(IsGuestName(input.UserName) || IsValidChosenName(input.UserName)) || !IsValidPassword(input.Password) ||
       input.ClientCode.size() > 128)
@@ -50,7 +50,7 @@ engine::Json HandleSignUp(HandlerContext& context, const engine::Json& request) 
   return Refuse<RegisterResult>(MessageType::UnSuccessful);
 }
 
-engine::Json HandleLogin(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleLogin(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<LoginInput>();
   const auto now = static_cast<int64_t>(context.now());
   const auto account = context.store.AccountByName(input.UserName);
@@ -81,7 +81,7 @@ engine::Json HandleLogin(HandlerContext& context, const engine::Json& request) {
   return Answer(result, MessageType::Successful);
 }
 
-engine::Json HandleUpdateUser(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleUpdateUser(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<UpdateUserInput>();
   const auto account = Caller(context, input);
   if (!account) return Refuse<UpdateUserResult>(MessageType::UserNotFound);

@@ -23,7 +23,7 @@ void KeepProgress(HandlerContext& context, const Account& account, const Progres
 
 // Refusals still say which edition this server is, so a player without an account (the answer
 // every new player gets at start-up) opens the right main menu.
-engine::Json RefuseInitialData(MessageType message, const GameSettings& settings) {
+HandlerAnswer RefuseInitialData(MessageType message, const GameSettings& settings) {
   GetInitialDataResult result;
   result.isEng = settings.IsEng;
   return Answer(result, message, true);
@@ -31,7 +31,7 @@ engine::Json RefuseInitialData(MessageType message, const GameSettings& settings
 
 }  // namespace
 
-engine::Json HandleGetInitialData(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleGetInitialData(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<GetInitialDataInput>();
   const double now = context.now();
   const auto snapshot = context.settings.Current(now);
@@ -72,7 +72,7 @@ engine::Json HandleGetInitialData(HandlerContext& context, const engine::Json& r
   return Answer(result, MessageType::Successful);
 }
 
-engine::Json HandleSendData(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleSendData(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<SendDataInput>();
   const auto account = Caller(context, input);
   if (!account) return Refuse<SendDataResult>(MessageType::InvalidToken);
@@ -95,7 +95,7 @@ engine::Json HandleSendData(HandlerContext& context, const engine::Json& request
   return Answer(result, MessageType::Successful);
 }
 
-engine::Json HandleRedeemCode(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleRedeemCode(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<RedeemCodeInput>();
   const auto account = Caller(context, input);
   if (!account) return Refuse<RedeemCodeResult>(MessageType::InvalidToken);

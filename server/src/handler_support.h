@@ -7,6 +7,7 @@
 #include "WebService_Scripts/Models/MessageType.h"
 #include "WebService_Scripts/Models/Result/InitialDataResults.h"
 #include "server/src/handlers.h"
+#include "server/src/json_writer.h"
 #include "server/src/secrets.h"
 
 namespace tarvix::server {
@@ -16,14 +17,14 @@ inline int LeagueOf(int cookies) { return cookies / kLeagueSpan + 1; }
 
 // The answer record with its envelope filled.
 template <class Result>
-engine::Json Answer(Result result, MessageType message, bool hasError = false) {
+HandlerAnswer Answer(Result result, MessageType message, bool hasError = false) {
   result.Message = std::string(MessageName(message));
   result.HasError = hasError;
-  return result;
+  return {WriteJsonText(result), std::move(result.Message), hasError};
 }
 
 template <class Result>
-engine::Json Refuse(MessageType message) {
+HandlerAnswer Refuse(MessageType message) {
   return Answer(Result{}, message, true);
 }
 

@@ -1,4 +1,4 @@
-// One handler per operation: decoded request in, answer record (as JSON) out. Handlers speak
+// One handler per operation: decoded request in, answer record (as JSON text) out. Handlers speak
 // to the store and the rules, never to HTTP or SQL.
 #pragma once
 
@@ -21,22 +21,29 @@ struct HandlerContext {
   std::string healthUrl = {};  // this server's /health at its public address, known once it listens
 };
 
+// An answer record as JSON text, with the envelope members the log and the metrics read.
+struct HandlerAnswer {
+  std::string body;
+  std::string message;
+  bool hasError = true;
+};
+
 // Throws engine::Json::exception for a request whose fields have the wrong types and SqlError
 // when the store fails; the router turns both into error answers.
-using Handler = engine::Json (*)(HandlerContext&, const engine::Json& request);
+using Handler = HandlerAnswer (*)(HandlerContext&, const engine::Json& request);
 
 Handler HandlerFor(WebServiceName operation);
 
 // Per-operation handlers, grouped by file.
-engine::Json HandleSignUp(HandlerContext&, const engine::Json&);
-engine::Json HandleLogin(HandlerContext&, const engine::Json&);
-engine::Json HandleUpdateUser(HandlerContext&, const engine::Json&);
-engine::Json HandleGetInitialData(HandlerContext&, const engine::Json&);
-engine::Json HandleSendData(HandlerContext&, const engine::Json&);
-engine::Json HandleRedeemCode(HandlerContext&, const engine::Json&);
-engine::Json HandleGetOpponent(HandlerContext&, const engine::Json&);
-engine::Json HandleSendOnlineData(HandlerContext&, const engine::Json&);
-engine::Json HandleBuyItem(HandlerContext&, const engine::Json&);
-engine::Json HandleRespinWheelOfFortune(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleSignUp(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleLogin(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleUpdateUser(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleGetInitialData(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleSendData(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleRedeemCode(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleGetOpponent(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleSendOnlineData(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleBuyItem(HandlerContext&, const engine::Json&);
+HandlerAnswer HandleRespinWheelOfFortune(HandlerContext&, const engine::Json&);
 
 }  // namespace tarvix::server

@@ -78,10 +78,11 @@ std::optional<std::pair<Match, std::string>> OpenRecord(HandlerContext& context,
 
 // A finished match's record sent again (its answer was lost) gets the first answer again, and no
 // second payout; any other record for it is a replay.
-engine::Json AnswerAgain(const Match& match, const std::string& recordDigest, double now) {
+HandlerAnswer AnswerAgain(const Match& match, const std::string& recordDigest, double now) {
   if (match.answer.empty() || match.recordDigest != recordDigest || now > static_cast<double>(match.expiresAt))
     return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
-  return engine::Json::parse(match.answer);
+  const auto stored = engine::Json::parse(match.answer);
+  return {match.answer, stored.value("Message", ""), stored.value("HasError", true)};
 }
 
 // The latest match clock a record can carry by the server's own clock. Only the first match may
@@ -113,7 +114,7 @@ bool OpponentAsReplayed(const Match& match, const std::vector<const CookieLevel*
 
 }  // namespace
 
-engine::Json HandleGetOpponent(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleGetOpponent(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<GetOpponentInput>();
   const auto account = Caller(context, input);
   if (!account) return Refuse<GetOpponentResult>(MessageType::InvalidToken);
@@ -162,7 +163,7 @@ engine::Json HandleGetOpponent(HandlerContext& context, const engine::Json& requ
   return Answer(result, MessageType::Successful);
 }
 
-engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleSendOnlineData(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<SendOnlineDataInput>();
   const auto account = Caller(context, input);
   if (!account) return Refuse<SendOnlineDataResult>(MessageType::InvalidToken);
@@ -226,8 +227,8 @@ engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& r
   result.League = LeagueOf(account->cookies + outcome.cookiesWon);
   result.CookiePrize = won ? prize : 0;
   result.WheelOfFortune = stored.Wheel;
-  engine::Json answer = Answer(result, MessageType::Successful);
-  outcome.answer = answer.dump();
+  HandlerAnswer answer = Answer(result, MessageType::Successful);
+  outcome.answer = answer.body;
   if (context.store.FinishMatch(outcome)) return answer;
   // The same record sent twice at once: the one that lost the race answers as the winner did.
   if (const auto finished = context.store.FindMatch(match.key); finished && finished->state == MatchState::Finished)
@@ -235,7 +236,7 @@ engine::Json HandleSendOnlineData(HandlerContext& context, const engine::Json& r
   return Refuse<SendOnlineDataResult>(MessageType::InvalidData);
 }
 
-engine::Json HandleRespinWheelOfFortune(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleRespinWheelOfFortune(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<RespinWheelOfFortuneInput>();
   const auto account = Caller(context, input);
   if (!account) return Refuse<RespinWheelOfFortuneResult>(MessageType::InvalidToken);
@@ -266,7 +267,7 @@ engine::Json HandleRespinWheelOfFortune(HandlerContext& context, const engine::J
   return Answer(result, MessageType::Successful);
 }
 
-engine::Json HandleBuyItem(HandlerContext& context, const engine::Json& request) {
+HandlerAnswer HandleBuyItem(HandlerContext& context, const engine::Json& request) {
   const auto input = request.get<BuyItemInput>();
   const auto account = Caller(context, input);
   if (!account) return Refuse<BuyItemResult>(MessageType::InvalidToken);

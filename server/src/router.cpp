@@ -82,8 +82,8 @@ RouteAnswer Router::Dispatch(std::string_view method, std::string_view path, std
     const engine::Json request = ParseRequestJson(body);
     if (!request.is_object() || !NumbersFitRecords(request)) return Envelope(200, MessageType::InvalidData, operation);
     if (!WithinSourceLimit(context_, route->operation, source)) return Envelope(200, MessageType::UnSuccessful, operation);  // the refusal every client reads
-    const engine::Json answer = HandlerFor(route->operation)(context_, request);
-    return {200, answer.dump(), operation, answer.value("Message", ""), answer.value("HasError", true)};
+    HandlerAnswer answer = HandlerFor(route->operation)(context_, request);
+    return {200, std::move(answer.body), operation, std::move(answer.message), answer.hasError};
   } catch (const engine::Json::exception&) {
     return Envelope(200, MessageType::InvalidData, operation);  // not JSON, or a field of the wrong type
   } catch (const SqlError& error) {
