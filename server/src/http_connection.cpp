@@ -1,7 +1,9 @@
 #include "server/src/http_connection.h"
 
+#include <array>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -64,8 +66,31 @@ struct Reply {
   int status = 200;
   std::string body;
   const char* contentType = "application/json";
-  bool page = false;  // a file of the browser edition
+  std::shared_ptr<const std::string> page = {};  // a file of the browser edition, sent in place of `body`
+
+  std::string_view Body() const { return page ? std::string_view(*page) : std::string_view(body); }
 };
+
+// The head of an answer, written by hand: every answer has the same few fields, and Beast's
+// general fields and serializer took more CPU than the rest of sending a quick read's answer.
+std::string HeadOf(const Reply& reply, unsigned version, bool keepAlive) {
+  std::string head;
+  head.reserve(320);
+  head.append(version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ").append(std::to_string(reply.status)).append(" ");
+  head.append(http::obsolete_reason(static_cast<http::status>(reply.status)));
+  head.append("\r\nContent-Type: ").append(reply.contentType);
+  head.append(reply.page ? "\r\nCache-Control: no-cache" : "\r\nCache-Control: no-store");
+  if (reply.page) {
+    // The game runs threads, which a browser allows only in a page isolated from other origins.
+    head.append("\r\nCross-Origin-Opener-Policy: same-origin\r\nCross-Origin-Embedder-Policy: require-corp"
+                "\r\nCross-Origin-Resource-Policy: same-origin");
+  }
+  head.append("\r\nContent-Length: ").append(std::to_string(reply.Body().size()));
+  if (version == 10 && keepAlive) head.append("\r\nConnection: keep-alive");
+  if (version != 10 && !keepAlive) head.append("\r\nConnection: close");
+  head.append("\r\n\r\n");
+  return head;
+}
 
 class Exchange {
  public:
@@ -81,7 +106,7 @@ class Exchange {
     if (request.method() == http::verb::get && path == "/metrics")
       co_return Reply{200, serving_.metrics.Render(), "text/plain; version=0.0.4"};
     if (request.method() == http::verb::get) {
-      if (auto file = serving_.web.Find(path)) co_return Reply{200, *file->body, file->contentType, true};
+      if (auto file = serving_.web.Find(path)) co_return Reply{200, {}, file->contentType, std::move(file->body)};
     }
     const auto started = std::chrono::steady_clock::now();
     const auto operation = serving_.router.OperationAt(path);
@@ -232,20 +257,11 @@ class Session final : public Connection {
   }
 
   asio::awaitable<bool> Send(Reply reply, unsigned version, bool keepAlive) {
-    http::response<http::string_body> response{static_cast<http::status>(reply.status), version};
-    response.set(http::field::content_type, reply.contentType);
-    response.set(http::field::cache_control, reply.page ? "no-cache" : "no-store");
-    if (reply.page) {
-      // The game runs threads, which a browser allows only in a page isolated from other origins.
-      response.set("Cross-Origin-Opener-Policy", "same-origin");
-      response.set("Cross-Origin-Embedder-Policy", "require-corp");
-      response.set("Cross-Origin-Resource-Policy", "same-origin");
-    }
-    response.keep_alive(keepAlive);
-    response.body() = std::move(reply.body);
-    response.prepare_payload();
+    const std::string head = HeadOf(reply, version, keepAlive);
+    const std::string_view body = reply.Body();
+    const std::array buffers{asio::buffer(head), asio::buffer(body.data(), body.size())};
     Tcp().expires_after(Deadline(serving_.options.writeSeconds));
-    auto [error, sent] = co_await http::async_write(stream_, response, kNoThrow);
+    auto [error, sent] = co_await asio::async_write(stream_, buffers, kNoThrow);
     co_return !error;
   }
 
