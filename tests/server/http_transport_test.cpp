@@ -116,8 +116,9 @@ TEST_F(HttpTransportTest, OversizedRequestsAreRefusedWhileArriving) {
     RawClient client(server.port(), 64 * 1024);  // a small send buffer keeps what is in flight small
     ASSERT_TRUE(client.Send(c.head)) << c.name;
     size_t sent = c.head.size();
-    while (sent < 60'000'000 && !client.Readable(sent < 4 * block.size() ? 20 : 0) && client.Send(c.piece))
-      sent += c.piece.size();
+    // Each piece waits a moment for the refusal: what counts is how much the server reads, and a
+    // client racing ahead would only fill the socket buffers while a busy machine delays it.
+    while (sent < 60'000'000 && !client.Readable(20) && client.Send(c.piece)) sent += c.piece.size();
     EXPECT_EQ(client.Statuses(1), std::vector<int>{c.status}) << c.name;
     EXPECT_LT(sent, 2'000'000u) << c.name;
   }
