@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Load benchmark of tarvix-server: GetInitialData and SendOnlineData under wrk with 100 and 256
 # connections, on SQLite and (when PostgreSQL is installed) on a throw-away PostgreSQL cluster,
-# beside nginx answering the same GetInitialData body on the same machine. Each line gives the
+# beside nginx answering the same GetInitialData body on the same machine, and beside the floor of
+# the server's HTTP library (tarvix-loadbench-hello: the same event loops answering that body). Each line gives the
 # server's (or nginx's) CPU time per request, read from /proc around the run.
-#   tools/loadbench/run.sh BUILD_DIR [SECONDS]      (BUILD_DIR has server/tarvix-server and
-#                                                     server/tarvix-loadbench-prepare)
+#   tools/loadbench/run.sh BUILD_DIR [SECONDS]      (BUILD_DIR has server/tarvix-server,
+#                                   server/tarvix-loadbench-prepare and server/tarvix-loadbench-hello)
 # LOAD_THREADS (wrk threads for GetInitialData, "1 2 4 8"), ONLINE_THREADS (for SendOnlineData,
 # 4), SERVER_THREADS, WRITE_THREADS and EVENT_THREADS (the server's store, write and event-loop
 # threads, its defaults), DATABASES ("sqlite postgresql") and
@@ -21,6 +22,7 @@ databases=${DATABASES:-sqlite postgresql}
 players=${PLAYERS:-120000}
 server="$build/server/tarvix-server"
 prepare="$build/server/tarvix-loadbench-prepare"
+hello="$build/server/tarvix-loadbench-hello"
 levels="$root/content/Levels/online-levels-fa.json"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvix-loadbench.XXXXXX")
 pids=()
@@ -95,7 +97,18 @@ CONF
   nginx_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
 }
 
-declare -A nginx_rate
+start_hello() {  # answer_file; sets hello_url
+  local port loops=${EVENT_THREADS:-$(( $(nproc) / 2 ))}
+  (( loops < 1 )) && loops=1
+  (( loops > 8 )) && loops=8  # the server's default event loops
+  port=$(free_port)
+  "$hello" "$port" "$1" "$loops" &
+  hello_pid=$!
+  pids+=("$hello_pid")
+  wait_healthy "http://127.0.0.1:$port" >/dev/null 2>&1 || true
+  hello_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
+}
+
 results=()
 run_database() {  # label database
   local label=$1 database=$2 dir="$work/$1" port c t
@@ -116,12 +129,16 @@ run_database() {  # label database
   wait_healthy "$base"
   local initial="$base/Tarvix/api/Data/GetInitialData"
   curl -fsS -d @"$dir/initial-body.json" "$initial" >"$dir/answer.json"
-  if [[ -z "${nginx_url:-}" ]]; then start_nginx "$dir/answer.json"; fi
+  if [[ -z "${nginx_url:-}" ]]; then start_nginx "$dir/answer.json"; start_hello "$dir/answer.json"; fi
   # nginx and the server one after the other at each load, so both meet the same machine.
   for c in 100 256; do
     for t in $load_threads; do
       read -r rate p99 cpu < <(measure "$nginx_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$nginx_pid")
       results+=("nginx GetInitialData $c $t $rate $p99 $cpu -")
+      if [[ $label == sqlite ]]; then
+        read -r hello_rate p99 cpu < <(measure "$hello_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$hello_pid")
+        results+=("hello GetInitialData $c $t $hello_rate $p99 $cpu $(awk -v a="$hello_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
+      fi
       read -r server_rate p99 cpu < <(measure "$initial" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$pid")
       results+=("$label GetInitialData $c $t $server_rate $p99 $cpu $(awk -v a="$server_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
     done
