@@ -9,7 +9,7 @@ HttpOptions HttpOptionsFor(const ServerOptions& options) {
   HttpOptions http;
   http.host = options.Host();
   http.port = options.Port();
-  http.storeThreads = options.threads;
+  http.storeThreads = options.threads > 0 ? options.threads : DefaultStoreThreads(options);
   http.writeThreads = options.writeThreads > 0 ? options.writeThreads : DefaultWriteThreads(options);
   http.eventThreads = options.eventThreads;
   http.hashThreads = options.hashThreads > 0 ? options.hashThreads : DefaultHashThreads();

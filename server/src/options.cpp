@@ -12,6 +12,9 @@
 namespace tarvix::server {
 namespace {
 
+unsigned Processors() { return std::max(1u, std::thread::hardware_concurrency()); }
+bool OnSqlite(const ServerOptions& options) { return options.DatabaseOrDefault().rfind("sqlite:", 0) == 0; }
+
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tarvix-server";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tarvix-server";
@@ -109,12 +112,18 @@ std::string ServerOptions::DatabaseOrDefault() const {
   return database.empty() ? "sqlite:" + dataDir + "/tarvix.sqlite3" : database;
 }
 
+int DefaultStoreThreads(const ServerOptions& options) {
+  // The store threads only run operations; clients wait on the event loops. SQLite's calls are
+  // short and never leave the process, so half the processors keep up with the event loops, and
+  // many more only wake one another; PostgreSQL's wait on the network, so more of them overlap
+  // their round trips.
+  return static_cast<int>(OnSqlite(options) ? std::max(2u, (Processors() + 1) / 2) : 2 * Processors());
+}
+
 int DefaultWriteThreads(const ServerOptions& options) {
-  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
   // A write waits for its commit, which on SQLite it shares with every write then queued: the
   // more threads wait at once, the more writes each sync carries.
-  const bool sqlite = options.DatabaseOrDefault().rfind("sqlite:", 0) == 0;
-  return static_cast<int>(sqlite ? 4 * processors : 2 * processors);
+  return static_cast<int>(OnSqlite(options) ? 4 * Processors() : 2 * Processors());
 }
 
 ServerOptions LoadOptions(const std::vector<std::string>& args) {
@@ -147,13 +156,6 @@ ServerOptions LoadOptions(const std::vector<std::string>& args) {
   }
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
   if (o.levels.empty()) o.levels = std::string(TARVIX_CONTENT_DIR) + "/Levels/online-levels-fa.json";
-  // The store threads only run operations; clients wait on the event loops. SQLite's calls are
-  // short and never leave the process, so half the processors keep up with the event loops, and
-  // many more only wake one another; PostgreSQL's wait on the network, so more of them overlap
-  // their round trips.
-  const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-  const bool sqlite = o.DatabaseOrDefault().rfind("sqlite:", 0) == 0;
-  if (o.threads <= 0) o.threads = static_cast<int>(sqlite ? std::max(2u, (processors + 1) / 2) : 2 * processors);
   if (o.tlsCert.empty() != o.tlsKey.empty()) throw std::invalid_argument("--tls-cert and --tls-key go together");
   TrustedProxies::Parse(o.trustedProxies);  // a bad entry stops the start, not the first request
   o.Port();
