@@ -3,9 +3,9 @@
 //   struct Level { int LevelNumber = 0; std::string LevelId; TARVIX_RECORD(Level, LevelNumber, LevelId) };
 //
 // Writing emits one member per listed field, named and ordered as listed; WriteJson gives the
-// same members to any writer with BeginObject, Field(name, value) and EndObject. Reading matches keys
-// without regard to letter case (server answers are not consistent about it), ignores unknown
-// keys and leaves a field at its default when its key is missing or null. A value of the wrong
+// same members to any writer with BeginObject, Field(name, value) and EndObject. Reading matches
+// keys without regard to letter case (server answers are not consistent about it), ignores
+// unknown keys and leaves a field at its default when its key is missing or null. A value of the wrong
 // type throws nlohmann::json::exception; callers that read outside input catch it.
 #pragma once
 
@@ -52,9 +52,10 @@ void ReadMember(const J& object, std::string_view name, T& field) {
 
 #define TARVIX_JSON_WRITE_MEMBER(m) j[#m] = r.m;
 #define TARVIX_JSON_READ_MEMBER(m) ::engine::json_detail::ReadMember(j, #m, r.m);
-#define TARVIX_JSON_WRITER_MEMBER(m) writer.Field(#m, r.m);
+#define TARVIX_JSON_WRITER_FIELD(m) writer.Field(#m, r.m);
 
-// Declares to_json/from_json for a record; place it inside the struct, listing its members.
+// Declares to_json, from_json and WriteJson for a record; place it inside the struct, listing
+// its members.
 #define TARVIX_RECORD(Type, ...)                                                          \
   template <class TarvixJson>                                                             \
   friend void to_json(TarvixJson& j, const Type& r) {                                     \
@@ -69,7 +70,7 @@ void ReadMember(const J& object, std::string_view name, T& field) {
   template <class TarvixWriter>                                                           \
   friend void WriteJson(TarvixWriter& writer, const Type& r) {                            \
     writer.BeginObject();                                                                 \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVIX_JSON_WRITER_MEMBER, __VA_ARGS__))     \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(TARVIX_JSON_WRITER_FIELD, __VA_ARGS__))     \
     writer.EndObject();                                                                   \
   }                                                                                       \
   [[maybe_unused]] friend bool operator==(const Type&, const Type&) = default;  /* records local to a file may never compare */

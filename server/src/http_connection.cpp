@@ -3,8 +3,8 @@
 #include <array>
 #include <chrono>
 #include <ctime>
-#include <memory>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>

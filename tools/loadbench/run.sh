@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Load benchmark of tarvix-server: GetInitialData and SendOnlineData under wrk with 100 and 256
 # connections, on SQLite and (when PostgreSQL is installed) on a throw-away PostgreSQL cluster,
-# beside nginx answering the same GetInitialData body on the same machine, and beside the floor of
-# the server's HTTP library (tarvix-loadbench-hello: the same event loops answering that body). Each line gives the
-# server's (or nginx's) CPU time per request, read from /proc around the run.
+# beside nginx answering the same GetInitialData body on the same machine, and beside the floor
+# of the server's HTTP library (tarvix-loadbench-hello: the same event loops answering that body).
+# Each line gives the serving process's CPU time per request, read from /proc around the run.
 #   tools/loadbench/run.sh BUILD_DIR [SECONDS]      (BUILD_DIR has server/tarvix-server,
 #                                   server/tarvix-loadbench-prepare and server/tarvix-loadbench-hello)
 # LOAD_THREADS (wrk threads for GetInitialData, "1 2 4 8"), ONLINE_THREADS (for SendOnlineData,
@@ -129,13 +129,13 @@ run_database() {  # label database
   wait_healthy "$base"
   local initial="$base/Tarvix/api/Data/GetInitialData"
   curl -fsS -d @"$dir/initial-body.json" "$initial" >"$dir/answer.json"
-  if [[ -z "${nginx_url:-}" ]]; then start_nginx "$dir/answer.json"; start_hello "$dir/answer.json"; fi
+  if [[ -z "${nginx_url:-}" ]]; then start_nginx "$dir/answer.json"; start_hello "$dir/answer.json"; hello_for=$label; fi
   # nginx and the server one after the other at each load, so both meet the same machine.
   for c in 100 256; do
     for t in $load_threads; do
       read -r rate p99 cpu < <(measure "$nginx_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$nginx_pid")
       results+=("nginx GetInitialData $c $t $rate $p99 $cpu -")
-      if [[ $label == sqlite ]]; then
+      if [[ $label == "$hello_for" ]]; then
         read -r hello_rate p99 cpu < <(measure "$hello_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$hello_pid")
         results+=("hello GetInitialData $c $t $hello_rate $p99 $cpu $(awk -v a="$hello_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
       fi
