@@ -115,15 +115,19 @@ std::string ServerOptions::DatabaseOrDefault() const {
 int DefaultStoreThreads(const ServerOptions& options) {
   // The store threads only run operations; clients wait on the event loops. SQLite's calls are
   // short and never leave the process, so half the processors keep up with the event loops, and
-  // many more only wake one another; PostgreSQL's wait on the network, so more of them overlap
-  // their round trips.
-  return static_cast<int>(OnSqlite(options) ? std::max(2u, (Processors() + 1) / 2) : 2 * Processors());
+  // many more only wake one another. On PostgreSQL one per processor served GetInitialData twice
+  // as fast as two per processor (PostgreSQL on the same machine, whose backends then outnumber
+  // the cores); one on another machine may want more to overlap longer round trips.
+  return static_cast<int>(OnSqlite(options) ? std::max(2u, (Processors() + 1) / 2) : Processors());
 }
 
 int DefaultWriteThreads(const ServerOptions& options) {
   // A write waits for its commit, which on SQLite it shares with every write then queued: the
-  // more threads wait at once, the more writes each sync carries.
-  return static_cast<int>(OnSqlite(options) ? 4 * Processors() : 2 * Processors());
+  // more threads wait at once, the more writes each sync carries. On PostgreSQL each commits on
+  // its own, and finished matches update the same board-count rows: more writers at once only
+  // queue on those rows' locks (SendOnlineData with fsync on: 2,140-2,170 a second with 4, 540-630
+  // with 30).
+  return static_cast<int>(OnSqlite(options) ? 4 * Processors() : 4);
 }
 
 ServerOptions LoadOptions(const std::vector<std::string>& args) {
@@ -191,10 +195,10 @@ or a key of the JSON config file; the command line wins, then the environment, t
   --web-root DIR        serve this folder's files (the browser edition, tools/web/build.sh)
                                                  [content/Levels/online-levels-fa.json]
   --threads N           threads that run the operations on the store
-                        [SQLite: half the processors, at least 2; PostgreSQL: 2 per processor]
+                        [SQLite: half the processors, at least 2; PostgreSQL: one per processor]
   --write-threads N     threads that run the operations that mostly write (a finished match, an
                         opponent, a purchase, a respin, a code) and wait for their commit
-                        [SQLite: 4 per processor; PostgreSQL: 2 per processor]
+                        [SQLite: 4 per processor; PostgreSQL: 4]
   --event-threads N     threads that read requests and write answers for every connection
                         [half the processors, 1 to 8]
   --hash-threads N      password hashes at once (sign-up, login, rename), each about 64 MiB;
