@@ -30,3 +30,17 @@ cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_WE
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 cmake --build build/clang
 ctest --test-dir build/clang --output-on-failure -j "$(nproc)"
+# The fuzzers built (clang, ASan+UBSan) and run a fixed number of inputs from a fixed seed over
+# their seeds, so that they keep building and a decoding fault found once stays found. New inputs
+# go to a scratch folder, not to the seeds. Longer runs: fuzz/CMakeLists.txt.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz -G Ninja -DTARVIX_FUZZ=ON -DTARVIX_BUILD_APP=OFF \
+  -DTARVIX_BUILD_TESTS=OFF -DTARVIX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
+cmake --build build/fuzz --target fuzz_request_decoding fuzz_cipher_inverse
+fuzz_scratch=$(mktemp -d)
+for target in request_decoding cipher_inverse; do
+  seeds=fuzz/corpus/requests
+  [[ $target == cipher_inverse ]] && seeds=fuzz/corpus/cipher
+  mkdir -p "$fuzz_scratch/$target"
+  build/fuzz/fuzz/fuzz_$target -seed=1 -runs=200000 "$fuzz_scratch/$target" "$seeds"
+done
+rm -rf "$fuzz_scratch"
