@@ -6,8 +6,9 @@
 #
 # Options (before the script): --offscreen uses SDL's offscreen driver instead of Xvfb;
 # --out DIR sets the folder the script's relative paths start from (default build/screenshots/);
-# --build-dir DIR the build to use (as it was configured) or make in Release (default build/screenshot); --window WxH the
-# window's size in pixels (default 1080x1920; 1920x1080 for a landscape run).
+# --build-dir DIR the build to use (as it was configured) or make in Release (default
+# build/screenshot); --window WxH the window's size in pixels (default 1080x1920; 1920x1080 for a
+# landscape run).
 # Arguments after the script go to the app; without any, the showcase's own script gets
 # --showcase. The stores live in a throwaway folder unless a --data-dir is given there.
 set -euo pipefail

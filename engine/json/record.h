@@ -5,8 +5,8 @@
 // Writing emits one member per listed field, named and ordered as listed; WriteJson gives the
 // same members to any writer with BeginObject, Field(name, value) and EndObject. Reading matches
 // keys without regard to letter case (server answers are not consistent about it), ignores
-// unknown keys and leaves a field at its default when its key is missing or null. A value of the wrong
-// type throws nlohmann::json::exception; callers that read outside input catch it.
+// unknown keys and leaves a field at its default when its key is missing or null. A value of the
+// wrong type throws nlohmann::json::exception; callers that read outside input catch it.
 #pragma once
 
 #include <charconv>

@@ -243,8 +243,7 @@ void BuildLockedModePanel(Node& canvas, MainMenuScript& menu) {
   Node& panel = canvas.AddChild("NotEnoughStars");
   panel.drawOrder = 45;
   menu.notEnoughStarsPanel = &panel;
-  Node& card = ui::PopupCard(panel, {880, 700});
-  card.AddComponent<PopupAnimation>();
+  Node& card = PoppingCard(panel, {880, 700});
   ui::Picture(card, "Lock", "lock", {150, 150}, {0, 250});
   menu.notEnoughStarsText = &ui::Label(card, "Message", "", {780, 240}, {0, 50}, 46, ui::palette::kInk);
   auto& unlock = ui::PushButton(card, "Unlock", "button_orange", {620, 170}, {0, -200}, Color::White(), "",

@@ -133,8 +133,7 @@ PopupManager& BuildPopupManager(engine::Node& parent, bool english) {
   manager.english = english;
   engine::Node& popup = holder.AddChild("ClaimPrize");
   manager.claimPrizePopup = &popup;
-  engine::Node& card = ui::PopupCard(popup, {880, 660});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(popup, {880, 660});
   ui::Picture(card, "Glow", "glow", {420, 420}, {0, 150});
   ui::Picture(card, "Coin", "coin", {170, 170}, {0, 150});
   manager.claimCoinText = &ui::Label(card, "Coins", "", {400, 100}, {0, 10}, 72, ui::palette::kTitle, true);

@@ -51,8 +51,7 @@ void BuildCharacter(engine::Node& grid, CharacterSelectManager& manager, const C
 void BuildAvatarEditor(engine::Node& screen) {
   engine::Node& editor = screen.AddChild("AvatarEditor");
   editor.drawOrder = 40;
-  engine::Node& card = ui::PopupCard(editor, {900, 1100});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(editor, {900, 1100});
   auto& avatar = card.AddComponent<Avatar>();
   ui::Picture(card, "Base", "avatar_base", {320, 320}, {0, 300});
   avatar.hair = &ui::Picture(card, "Hair", "hair_0", {320, 320}, {0, 300});

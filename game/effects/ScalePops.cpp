@@ -30,11 +30,15 @@ void ExpandAnimation::OnEnable() {
   pop.SetTarget(node());
 }
 
-engine::Node& PoppingCard(engine::Node& holder, engine::Node*& content, engine::Vec2 size) {
-  content = &holder.AddChild("Content");
-  engine::Node& card = ui::PopupCard(*content, size);
+engine::Node& PoppingCard(engine::Node& parent, engine::Vec2 size) {
+  engine::Node& card = ui::PopupCard(parent, size);
   card.AddComponent<PopupAnimation>();
   return card;
+}
+
+engine::Node& PoppingCard(engine::Node& holder, engine::Node*& content, engine::Vec2 size) {
+  content = &holder.AddChild("Content");
+  return PoppingCard(*content, size);
 }
 
 }  // namespace tarvix

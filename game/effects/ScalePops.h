@@ -24,8 +24,9 @@ class ExpandAnimation : public engine::Component {
   engine::Vec3 restScale_{1, 1, 1};
 };
 
-// A popup's "Content" under `holder` (`content` is pointed at it) holding a card of `size` that
-// pops in each time the content shows. Returns the card.
+// A popup card of `size` under `parent` that pops in each time it shows. Returns the card.
+engine::Node& PoppingCard(engine::Node& parent, engine::Vec2 size);
+// The same card in a popup's "Content" under `holder` (`content` is pointed at it).
 engine::Node& PoppingCard(engine::Node& holder, engine::Node*& content, engine::Vec2 size);
 
 }  // namespace tarvix

@@ -115,8 +115,7 @@ void BuildHints(engine::Node& canvas) {
 void BuildMeaningPanel(engine::Node& canvas, DonutGameplayScripts& donut) {
   engine::Node& panel = canvas.AddChild("MeaningPanel");
   panel.drawOrder = 70;
-  engine::Node& card = ui::PopupCard(panel, {920, 1180});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(panel, {920, 1180});
   ui::Label(card, "Title", "معنی کلمه‌ها", {800, 110}, {0, 480}, 64, palette::kTitle, true);
   for (int i = 0; i < kMeaningBoxes; ++i) {
     engine::Text& box = ui::Label(card, "Meaning" + std::to_string(i), "", {820, 130},

@@ -17,8 +17,7 @@ namespace palette = ui::palette;
 LeaderboardScript& BuildLeaderboard(engine::Node& canvas) {
   engine::Node& popup = canvas.AddChild("Leaderboard");
   popup.drawOrder = 70;
-  engine::Node& card = ui::PopupCard(popup, {1000, 1700});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(popup, {1000, 1700});
   auto& board = popup.AddComponent<LeaderboardScript>();
   board.title = &ui::Label(card, "Title", "", {800, 110}, {0, 770}, 60, palette::kTitle, true);
   ui::PushButton(card, "Close", "button_round_red", {110, 110}, {440, 780}, palette::kRed, "", [&board] { board.Close(); });

@@ -14,8 +14,7 @@ engine::Node& MessagePopup(engine::Node& canvas, std::string name, engine::Text*
                            std::function<void()> onClick) {
   engine::Node& popup = canvas.AddChild(std::move(name));
   popup.drawOrder = 80;
-  engine::Node& card = ui::PopupCard(popup, {900, 720});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(popup, {900, 720});
   message = &ui::Label(card, "Message", "", {800, 440}, {0, 80}, 46, palette::kInk);
   ui::PushButton(card, "Button", "button_green", {420, 150}, {0, -250}, engine::Color::White(), button, std::move(onClick));
   popup.SetActive(false);

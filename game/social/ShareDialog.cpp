@@ -1,7 +1,6 @@
 #include "social/ShareDialog.h"
 
 #include "Menu_Scripts/Edition.h"
-
 #include "effects/ScalePops.h"
 #include "ui/Widgets.h"
 #include "engine/platform/platform.h"
@@ -63,11 +62,7 @@ void ShareDialog::Install() {
 
 void ShareDialog::Awake() {
   ClaimInstance(this);
-  engine::Node& root = node();
-  engine::Node& panel = root.AddChild("Content");
-  content = &panel;
-  engine::Node& card = ui::PopupCard(panel, {960, 1500});
-  card.AddComponent<PopupAnimation>();
+  engine::Node& card = PoppingCard(node(), content, {960, 1500});
   titleText = &ui::Label(card, "Title", "", {800, 110}, {0, 650}, 68, ui::palette::kTitle, true);
   picture = &ui::Picture(card, "Picture", "", {420, 746}, {0, 200});
   picture->preserveAspect = true;
@@ -79,7 +74,7 @@ void ShareDialog::Awake() {
   auto& close = ui::PushButton(card, "Close", "button_red", {300, 130}, {220, -610}, engine::Color::White(),
                                kClose.persian, [this] { Close(); });
   closeCaption = &ui::CaptionOf(close);
-  panel.SetActive(false);
+  content->SetActive(false);
 }
 
 }  // namespace tarvix
