@@ -8,7 +8,8 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libfribidi-dev libharfbuzz-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev libsqlite3-dev sqlite3 libpqxx-dev libpq-dev libsodium-dev
-  libboost1.81-dev libcpp-httplib-dev libjemalloc-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libboost1.81-dev libcpp-httplib-dev libjemalloc-dev libh2o-evloop-dev libgtest-dev libgmock-dev
+  libbenchmark-dev
   postgresql xvfb xauth libgl1-mesa-dri fonts-noto-color-emoji fonts-dejavu-core
   myspell-fa aspell-fa wamerican wordnet-base
   espeak-ng sox python3 python3-pil python3-numpy librsvg2-bin

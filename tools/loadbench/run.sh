@@ -2,10 +2,11 @@
 # Load benchmark of tarvix-server: GetInitialData and SendOnlineData under wrk with 100 and 256
 # connections, on SQLite and (when PostgreSQL is installed) on a throw-away PostgreSQL cluster,
 # beside nginx answering the same GetInitialData body on the same machine, and beside the floor
-# of the server's HTTP library (tarvix-loadbench-hello: the same event loops answering that body).
+# of the server's HTTP library (tarvix-loadbench-hello: the same event loops answering that body)
+# and of the other event-driven library it could use (tarvix-loadbench-hello-h2o, h2o's loop).
 # Each line gives the serving process's CPU time per request, read from /proc around the run.
 #   tools/loadbench/run.sh BUILD_DIR [SECONDS]      (BUILD_DIR has server/tarvix-server,
-#                                   server/tarvix-loadbench-prepare and server/tarvix-loadbench-hello)
+#         server/tarvix-loadbench-prepare, server/tarvix-loadbench-hello and its -h2o twin)
 # LOAD_THREADS (wrk threads for GetInitialData, "1 2 4 8"), ONLINE_THREADS (for SendOnlineData,
 # 4), SERVER_THREADS, WRITE_THREADS and EVENT_THREADS (the server's store, write and event-loop
 # threads, its defaults), DATABASES ("sqlite postgresql") and
@@ -23,6 +24,7 @@ players=${PLAYERS:-120000}
 server="$build/server/tarvix-server"
 prepare="$build/server/tarvix-loadbench-prepare"
 hello="$build/server/tarvix-loadbench-hello"
+hello_h2o="$build/server/tarvix-loadbench-hello-h2o"
 levels="$root/content/Levels/online-levels-fa.json"
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarvix-loadbench.XXXXXX")
 pids=()
@@ -97,7 +99,7 @@ CONF
   nginx_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
 }
 
-start_hello() {  # answer_file; sets hello_url
+start_hello() {  # answer_file; sets hello_url and h2o_url
   local port loops=${EVENT_THREADS:-$(( $(nproc) / 2 ))}
   (( loops < 1 )) && loops=1
   (( loops > 8 )) && loops=8  # the server's default event loops
@@ -107,6 +109,12 @@ start_hello() {  # answer_file; sets hello_url
   pids+=("$hello_pid")
   wait_healthy "http://127.0.0.1:$port" >/dev/null 2>&1 || true
   hello_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
+  port=$(free_port)
+  "$hello_h2o" "$port" "$1" "$loops" &
+  h2o_pid=$!
+  pids+=("$h2o_pid")
+  wait_healthy "http://127.0.0.1:$port" >/dev/null 2>&1 || true
+  h2o_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
 }
 
 results=()
@@ -138,6 +146,8 @@ run_database() {  # label database
       if [[ $label == "$hello_for" ]]; then
         read -r hello_rate p99 cpu < <(measure "$hello_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$hello_pid")
         results+=("hello GetInitialData $c $t $hello_rate $p99 $cpu $(awk -v a="$hello_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
+        read -r h2o_rate p99 cpu < <(measure "$h2o_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$h2o_pid")
+        results+=("hello-h2o GetInitialData $c $t $h2o_rate $p99 $cpu $(awk -v a="$h2o_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
       fi
       read -r server_rate p99 cpu < <(measure "$initial" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$pid")
       results+=("$label GetInitialData $c $t $server_rate $p99 $cpu $(awk -v a="$server_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
