@@ -99,22 +99,23 @@ CONF
   nginx_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
 }
 
-start_hello() {  # answer_file; sets hello_url and h2o_url
-  local port loops=${EVENT_THREADS:-$(( $(nproc) / 2 ))}
+# The floors: each library's event loops answering the body the server answered, with as many
+# loops as the server has.
+floor_names=(hello hello-h2o)
+floor_pids=()
+floor_urls=()
+start_floors() {  # answer_file
+  local binary port loops=${EVENT_THREADS:-$(( $(nproc) / 2 ))}
   (( loops < 1 )) && loops=1
   (( loops > 8 )) && loops=8  # the server's default event loops
-  port=$(free_port)
-  "$hello" "$port" "$1" "$loops" &
-  hello_pid=$!
-  pids+=("$hello_pid")
-  wait_healthy "http://127.0.0.1:$port" >/dev/null 2>&1 || true
-  hello_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
-  port=$(free_port)
-  "$hello_h2o" "$port" "$1" "$loops" &
-  h2o_pid=$!
-  pids+=("$h2o_pid")
-  wait_healthy "http://127.0.0.1:$port" >/dev/null 2>&1 || true
-  h2o_url="http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData"
+  for binary in "$hello" "$hello_h2o"; do
+    port=$(free_port)
+    "$binary" "$port" "$1" "$loops" &
+    floor_pids+=($!)
+    pids+=($!)
+    wait_healthy "http://127.0.0.1:$port" >/dev/null 2>&1 || true
+    floor_urls+=("http://127.0.0.1:$port/Tarvix/api/Data/GetInitialData")
+  done
 }
 
 results=()
@@ -137,17 +138,17 @@ run_database() {  # label database
   wait_healthy "$base"
   local initial="$base/Tarvix/api/Data/GetInitialData"
   curl -fsS -d @"$dir/initial-body.json" "$initial" >"$dir/answer.json"
-  if [[ -z "${nginx_url:-}" ]]; then start_nginx "$dir/answer.json"; start_hello "$dir/answer.json"; hello_for=$label; fi
+  if [[ -z "${nginx_url:-}" ]]; then start_nginx "$dir/answer.json"; start_floors "$dir/answer.json"; floors_for=$label; fi
   # nginx and the server one after the other at each load, so both meet the same machine.
   for c in 100 256; do
     for t in $load_threads; do
       read -r rate p99 cpu < <(measure "$nginx_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$nginx_pid")
       results+=("nginx GetInitialData $c $t $rate $p99 $cpu -")
-      if [[ $label == "$hello_for" ]]; then
-        read -r hello_rate p99 cpu < <(measure "$hello_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$hello_pid")
-        results+=("hello GetInitialData $c $t $hello_rate $p99 $cpu $(awk -v a="$hello_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
-        read -r h2o_rate p99 cpu < <(measure "$h2o_url" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$h2o_pid")
-        results+=("hello-h2o GetInitialData $c $t $h2o_rate $p99 $cpu $(awk -v a="$h2o_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
+      if [[ $label == "$floors_for" ]]; then
+        for i in "${!floor_names[@]}"; do
+          read -r floor_rate p99 cpu < <(measure "${floor_urls[$i]}" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "${floor_pids[$i]}")
+          results+=("${floor_names[$i]} GetInitialData $c $t $floor_rate $p99 $cpu $(awk -v a="$floor_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
+        done
       fi
       read -r server_rate p99 cpu < <(measure "$initial" "$here/initial.lua" "$dir/initial-body.json" "$c" "$t" "$pid")
       results+=("$label GetInitialData $c $t $server_rate $p99 $cpu $(awk -v a="$server_rate" -v b="$rate" 'BEGIN {printf "%.2f", a / b}')")
