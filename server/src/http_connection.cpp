@@ -146,15 +146,13 @@ class Exchange {
   void Record(std::string_view method, std::string_view path, const RouteAnswer& answer, double seconds) {
     serving_.metrics.Record(answer.operation, answer.hasError || answer.status / 100 != 2, seconds);
     if (!serving_.log) return;
-    // Paths and codes only: bodies carry passwords, tokens and match keys, so they never appear.
-    engine::Json line = {{"ts", static_cast<int64_t>(std::time(nullptr))},
-                         {"method", method},
-                         {"path", path.substr(0, 200)},
-                         {"status", answer.status},
-                         {"message", answer.message},
-                         {"ms", static_cast<double>(static_cast<int64_t>(seconds * 1e5)) / 100},
-                         {"remote", remote_}};
-    serving_.log->Add(line.dump(-1, ' ', false, engine::Json::error_handler_t::replace) + "\n");
+    serving_.log->Add(LogLine({.ts = static_cast<int64_t>(std::time(nullptr)),
+                               .method = std::string(method),
+                               .path = std::string(path.substr(0, 200)),
+                               .status = answer.status,
+                               .message = answer.message,
+                               .ms = static_cast<double>(static_cast<int64_t>(seconds * 1e5)) / 100,
+                               .remote = remote_}));
   }
 
   ServingContext& serving_;

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/text/utf8.h"
+#include "server/src/json_writer.h"
+
 namespace tarvix::server {
 namespace {
 
@@ -10,6 +13,18 @@ constexpr size_t kWriteBytes = 64 * 1024;  // a fuller buffer is written at once
 constexpr auto kLongestWait = std::chrono::milliseconds(200);
 
 }  // namespace
+
+// Written straight to text: building a JSON tree for each line cost a busy server a tenth of its
+// rate.
+std::string LogLine(LoggedRequest request) {
+  for (std::string* text : {&request.method, &request.path, &request.message, &request.remote})
+    if (!engine::IsValidUtf8(*text)) *text = engine::EncodeUtf8(engine::DecodeUtf8(*text));
+  std::string line;
+  line.reserve(160);
+  JsonWriter(line).Value(request);
+  line += '\n';
+  return line;
+}
 
 RequestLog::RequestLog() : writer_([this] { WriteLoop(); }) {}
 

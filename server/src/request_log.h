@@ -3,12 +3,32 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "engine/json/record.h"
+
 namespace tarvix::server {
+
+// One request as its log line gives it: paths and codes only. Bodies carry passwords, tokens and
+// match keys, so they never appear.
+struct LoggedRequest {
+  int64_t ts = 0;  // Unix seconds
+  std::string method;
+  std::string path;
+  int status = 0;
+  std::string message;
+  double ms = 0;
+  std::string remote;
+  TARVIX_RECORD(LoggedRequest, ts, method, path, status, message, ms, remote)
+};
+
+// The request as one JSON line, newline included. What the client wrote need not be UTF-8: what
+// does not decode shows as U+FFFD.
+std::string LogLine(LoggedRequest request);
 
 class RequestLog {
  public:

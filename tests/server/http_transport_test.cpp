@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <sstream>
 #include <thread>
 
 #include "tests/server/game_fixture.h"
@@ -124,6 +125,40 @@ TEST_F(HttpTransportTest, OversizedRequestsAreRefusedWhileArriving) {
   }
   SignUpGuest();
   EXPECT_EQ(InitialData().Message, "Successful");  // the server is none the worse
+}
+
+TEST(RequestLogTest, OneJsonLineARequestWithItsPathAndCodesButNothingOfTheBody) {
+  engine::TemporaryFolder folder;
+  ::testing::internal::CaptureStderr();
+  {
+    LoopbackServer server(folder, {.logRequests = true});
+    RawClient client(server.port());
+    const std::string body = R"({"UserToken":"secret-token-7","Version":1.0})";
+    ASSERT_TRUE(client.Send("POST /Tarvix/api/Data/GetInitialData HTTP/1.1\r\nHost: t\r\nContent-Length: " +
+                            std::to_string(body.size()) + "\r\n\r\n" + body));
+    ASSERT_TRUE(client.Send("GET /Tarvix/\xff\xfe" "x HTTP/1.1\r\nHost: t\r\n\r\n"));  // not UTF-8
+    EXPECT_EQ(client.Statuses(2), (std::vector<int>{200, 404}));
+  }  // the server's stop writes what its log still holds
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.find("secret-token-7"), std::string::npos) << log;
+  std::vector<engine::Json> lines;
+  std::istringstream text(log);
+  for (std::string line; std::getline(text, line);)
+    if (line.starts_with("{")) lines.push_back(engine::Json::parse(line));  // throws on a line that is not JSON
+  ASSERT_EQ(lines.size(), 2u) << log;
+  for (const engine::Json& line : lines) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : line.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"ts", "method", "path", "status", "message", "ms", "remote"}));
+    EXPECT_EQ(line["remote"], "127.0.0.1");
+    EXPECT_GE(line["ms"].get<double>(), 0);
+  }
+  EXPECT_EQ(lines[0]["path"], "/Tarvix/api/Data/GetInitialData");
+  EXPECT_EQ(lines[0]["status"], 200);
+  EXPECT_EQ(lines[0]["message"], "UserNotFound");
+  EXPECT_EQ(lines[1]["method"], "GET");
+  EXPECT_EQ(lines[1]["path"], "/Tarvix/\uFFFD\uFFFDx");
+  EXPECT_EQ(lines[1]["status"], 404);
 }
 
 TEST_F(HttpTransportTest, PipelinedRequestsAnswerInOrderOnOneConnection) {

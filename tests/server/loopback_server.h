@@ -27,6 +27,7 @@ struct ServerSetup {
   engine::Json redeemCodes = engine::Json::array();
   std::string webRoot;        // a folder served as the browser edition
   std::string trustedProxies; // --trusted-proxies
+  bool logRequests = false;   // --log: the request log on stderr
 };
 
 class LoopbackServer {
@@ -40,7 +41,7 @@ class LoopbackServer {
     // From the source tree, not __FILE__: the build may name sources relative to its own folder.
     options.levels = (std::filesystem::path(TARVIX_CONTENT_DIR).parent_path() / "tests/server/data/online-levels.json").string();
     options.threads = 4;
-    options.logRequests = false;
+    options.logRequests = setup.logRequests;
     options.game = setup.game;
     options.redeemCodes = setup.redeemCodes;
     options.webRoot = setup.webRoot;
