@@ -19,6 +19,7 @@
 #include <openssl/ssl.h>
 
 #include "server/src/http_connection.h"
+#include "server/src/options.h"
 #include "server/src/request_log.h"
 
 namespace tarvix::server {
@@ -26,8 +27,6 @@ namespace {
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
-
-unsigned Processors() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 // Reading, parsing and sending are most of a quick read's CPU: on 15 processors 3 loops held
 // GetInitialData near 150,000 a second however hard it was pushed, 7 near 250,000.

@@ -12,7 +12,6 @@
 namespace tarvix::server {
 namespace {
 
-unsigned Processors() { return std::max(1u, std::thread::hardware_concurrency()); }
 bool OnSqlite(const ServerOptions& options) { return options.DatabaseOrDefault().rfind("sqlite:", 0) == 0; }
 
 std::string DefaultDataDir() {
@@ -111,6 +110,8 @@ int ServerOptions::Port() const {
 std::string ServerOptions::DatabaseOrDefault() const {
   return database.empty() ? "sqlite:" + dataDir + "/tarvix.sqlite3" : database;
 }
+
+unsigned Processors() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 int DefaultStoreThreads(const ServerOptions& options) {
   // The store threads only run operations; clients wait on the event loops. SQLite's calls are

@@ -40,6 +40,7 @@ struct ServerOptions {
 // Reads the environment and `args` (without the program name and any "admin ..." part).
 // Throws std::invalid_argument with a message for the operator on a bad option or file.
 ServerOptions LoadOptions(const std::vector<std::string>& args);
+unsigned Processors();  // at least 1: what the thread defaults are reckoned from
 int DefaultStoreThreads(const ServerOptions& options);  // when threads is 0
 int DefaultWriteThreads(const ServerOptions& options);  // when writeThreads is 0
 
