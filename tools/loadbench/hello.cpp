@@ -2,9 +2,6 @@
 // one fixed body to every request with no store, no JSON and no thread hop. What separates the
 // server from this is the server's own work; what separates this from nginx is the library.
 //   tarvix-loadbench-hello PORT BODY_FILE EVENT_THREADS
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -20,6 +17,8 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
+
+#include "tools/loadbench/floor_args.h"
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -60,21 +59,12 @@ asio::awaitable<void> Accept(tcp::acceptor& acceptor, std::vector<std::unique_pt
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: tarvix-loadbench-hello PORT BODY_FILE EVENT_THREADS\n");
-    return 2;
-  }
-  std::ifstream file(argv[2], std::ios::binary);
-  const std::string body{std::istreambuf_iterator<char>(file), {}};
-  if (!file) {
-    std::fprintf(stderr, "cannot read %s\n", argv[2]);
-    return 1;
-  }
+  const FloorArgs args = ReadFloorArgs(argc, argv);
   std::vector<std::unique_ptr<asio::io_context>> loops;
-  for (int i = 0; i < std::max(1, std::stoi(argv[3])); ++i) loops.push_back(std::make_unique<asio::io_context>(1));
-  tcp::acceptor acceptor(*loops[0], {asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(std::stoi(argv[1]))});
+  for (int i = 0; i < args.loops; ++i) loops.push_back(std::make_unique<asio::io_context>(1));
+  tcp::acceptor acceptor(*loops[0], {asio::ip::make_address("127.0.0.1"), static_cast<asio::ip::port_type>(args.port)});
   acceptor.listen(asio::socket_base::max_listen_connections);
-  asio::co_spawn(*loops[0], Accept(acceptor, loops, body), asio::detached);
+  asio::co_spawn(*loops[0], Accept(acceptor, loops, args.body), asio::detached);
   std::vector<std::thread> threads;
   for (auto& loop : loops)
     threads.emplace_back([&loop] {

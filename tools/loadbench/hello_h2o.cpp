@@ -9,15 +9,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tools/loadbench/floor_args.h"
 
 namespace {
 
@@ -77,23 +76,14 @@ void Run(h2o_globalconf_t* config, int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: tarvix-loadbench-hello-h2o PORT BODY_FILE EVENT_THREADS\n");
-    return 2;
-  }
-  std::ifstream file(argv[2], std::ios::binary);
-  body.assign(std::istreambuf_iterator<char>(file), {});
-  if (!file) {
-    std::fprintf(stderr, "cannot read %s\n", argv[2]);
-    return 1;
-  }
+  const FloorArgs args = ReadFloorArgs(argc, argv);
+  body = args.body;
   static h2o_globalconf_t config;
   h2o_config_init(&config);
   h2o_hostconf_t* host = h2o_config_register_host(&config, h2o_iovec_init(H2O_STRLIT("default")), 65535);
   h2o_pathconf_t* path = h2o_config_register_path(host, "/", 0);
   h2o_create_handler(path, sizeof(h2o_handler_t))->on_req = AnswerBody;
-  const int port = std::stoi(argv[1]);
   std::vector<std::thread> threads;
-  for (int i = 0; i < std::max(1, std::stoi(argv[3])); ++i) threads.emplace_back(Run, &config, port);
+  for (int i = 0; i < args.loops; ++i) threads.emplace_back(Run, &config, args.port);
   for (auto& thread : threads) thread.join();
 }
