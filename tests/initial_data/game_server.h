@@ -19,25 +19,52 @@
 
 namespace tarvix::testing {
 
-// A loopback port free at the moment of asking.
-inline int FreePort() {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+// Binds `fd` to a loopback port the system picks; returns the port.
+inline int BindAnyLoopbackPort(int fd) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
   socklen_t length = sizeof address;
   getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  close(fd);
   return ntohs(address.sin_port);
 }
 
-// A port free when the program starts, named in the settings before the game first reads them.
+// A loopback port free at the moment of asking.
+inline int FreePort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  const int port = BindAnyLoopbackPort(fd);
+  close(fd);
+  return port;
+}
+
+// A loopback port held for the whole process: bound with SO_REUSEADDR and never listening, so
+// the tests' servers, which bind with SO_REUSEADDR too, listen on it beside it, while no other
+// process's bind to port 0 or outgoing connection can take it between them. (Freed, it was once
+// taken by another test program's connection before this one's server could bind it.)
+class PortReservation {
+ public:
+  PortReservation() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    const int yes = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    port_ = BindAnyLoopbackPort(fd_);
+  }
+  ~PortReservation() { close(fd_); }
+  PortReservation(const PortReservation&) = delete;
+  PortReservation& operator=(const PortReservation&) = delete;
+  int port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
+
+// The game's port, named in the settings before the game first reads them.
 inline int GamePort() {
+  static const PortReservation reservation;
   static const int port = [] {
-    const int chosen = FreePort();
-    setenv("TARVIX_SERVER_URL", ("http://127.0.0.1:" + std::to_string(chosen) + "/Tarvix").c_str(), 1);
-    return chosen;
+    setenv("TARVIX_SERVER_URL", ("http://127.0.0.1:" + std::to_string(reservation.port()) + "/Tarvix").c_str(), 1);
+    return reservation.port();
   }();
   return port;
 }
